@@ -1,0 +1,46 @@
+#include "model/UiPort.h"
+
+#include <cstdio>
+
+namespace korvex {
+
+namespace {
+
+class StderrUi final : public UiPort {
+public:
+    void ShowMessage(const std::string& text) override { Print(text); }
+    Answer AskYesNo(const std::string& text) override { return Refuse(text, Answer::No); }
+    Answer AskYesNoCancel(const std::string& text) override { return Refuse(text, Answer::Cancel); }
+    Answer AskOkCancel(const std::string& text) override { return Refuse(text, Answer::Cancel); }
+    Answer AskRetryCancel(const std::string& text) override { return Refuse(text, Answer::Cancel); }
+
+private:
+    static void Print(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+    static Answer Refuse(const std::string& text, Answer answer)
+    {
+        Print(text);
+        return answer;
+    }
+};
+
+UiPort*& InstalledPort()
+{
+    static UiPort* port = nullptr;
+    return port;
+}
+
+}  // namespace
+
+UiPort& Ui()
+{
+    static StderrUi fallback;
+    UiPort* port = InstalledPort();
+    return port ? *port : fallback;
+}
+
+void InstallUi(UiPort* port)
+{
+    InstalledPort() = port;
+}
+
+}  // namespace korvex

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvex {
+
+// Raised for anything malformed while reading (a length or count larger than
+// the bytes left, a file that ends early, an absurd length) and for misuse
+// (writing into a loading archive). The text says what was wrong.
+class ArchiveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The roster file's binary encodings: little-endian fixed-width integers and
+// the length-prefixed archive string. An archive either stores (appending to
+// its own byte buffer) or loads (from a span of bytes it does not own), so a
+// record's Serialize can be written once for both directions.
+class Archive {
+public:
+    // An archive that stores into an empty buffer.
+    Archive();
+    // An archive that loads from the given bytes; they must outlive it.
+    explicit Archive(std::span<const std::uint8_t> bytes);
+
+    bool IsStoring() const { return storing_; }
+    bool IsLoading() const { return !storing_; }
+
+    // Writing (storing archives only).
+    void WriteByte(std::uint8_t value);
+    void WriteWord(std::uint16_t value);
+    void WriteDword(std::uint32_t value);
+    void WriteInt16(std::int16_t value);
+    void WriteInt32(std::int32_t value);
+    void WriteUint64(std::uint64_t value);
+    // Writes UTF-8 text in the ANSI (Windows-1252) form when every character
+    // has a Windows-1252 byte, else in the wide (UTF-16) form.
+    void WriteString(std::string_view utf8);
+    // The bytes stored so far.
+    const std::vector<std::uint8_t>& Bytes() const { return buffer_; }
+
+    // Reading (loading archives only). Every read checks the bytes left.
+    std::uint8_t ReadByte();
+    std::uint16_t ReadWord();
+    std::uint32_t ReadDword();
+    std::int16_t ReadInt16();
+    std::int32_t ReadInt32();
+    std::uint64_t ReadUint64();
+    // Reads an archive string in any of its length forms, ANSI or wide, and
+    // gives it as UTF-8.
+    std::string ReadString();
+    // Reads a WORD count of elements and checks that the bytes left can hold
+    // that many elements of at least `minElementBytes` each.
+    std::uint16_t ReadCount(std::size_t minElementBytes);
+    // Reads a signed DWORD count (the change log, split days): negative counts
+    // and counts the bytes left cannot hold are errors.
+    std::int32_t ReadCount32(std::size_t minElementBytes);
+
+    std::size_t Remaining() const;
+    std::size_t Position() const { return position_; }
+
+private:
+    void RequireStoring() const;
+    void RequireLoading(std::size_t bytes, const char* what) const;
+    std::size_t ReadStringLength(bool& wide);
+
+    bool storing_;
+    std::vector<std::uint8_t> buffer_;
+    std::span<const std::uint8_t> input_;
+    std::size_t position_ = 0;
+};
+
+}  // namespace korvex

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvex {
+
+// Windows-1252 (the ANSI code page of the old files) to and from UTF-8.
+namespace cp1252 {
+
+// Every byte becomes its character; the five bytes Windows-1252 leaves
+// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control of that value.
+std::string ToUtf8(std::string_view bytes);
+
+// The Windows-1252 bytes of UTF-8 text, or nothing when a character has no
+// byte in the code page (or the text is not valid UTF-8).
+std::optional<std::string> FromUtf8(std::string_view utf8);
+
+// UTF-8 text read from a text file: valid UTF-8 is taken as it is; otherwise
+// the bytes are read as Windows-1252.
+std::string DecodeText(std::string_view bytes);
+
+}  // namespace cp1252
+}  // namespace korvex
