@@ -13,6 +13,8 @@ public:
     Answer AskYesNoCancel(const std::string& text) override { return Refuse(text, Answer::Cancel); }
     Answer AskOkCancel(const std::string& text) override { return Refuse(text, Answer::Cancel); }
     Answer AskRetryCancel(const std::string& text) override { return Refuse(text, Answer::Cancel); }
+    Answer ShowWarning(const std::string& text) override { return Refuse(text, Answer::Cancel); }
+    void ShowErrorText(const std::string& text) override { Print(text); }
 
 private:
     static void Print(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }

@@ -21,6 +21,12 @@ public:
     virtual Answer AskYesNoCancel(const std::string& text) = 0;  // Yes, No or Cancel
     virtual Answer AskOkCancel(const std::string& text) = 0;     // Ok or Cancel
     virtual Answer AskRetryCancel(const std::string& text) = 0;  // Retry or Cancel
+
+    // The "Warning" dialog: the text with the buttons "View Errors" (answers
+    // Ok) and "OK" (answers Cancel).
+    virtual Answer ShowWarning(const std::string& text) = 0;
+    // The "Last Errors" window: a read-only text and OK.
+    virtual void ShowErrorText(const std::string& text) = 0;
 };
 
 // The port the program currently talks through. Until one is installed,

@@ -33,6 +33,13 @@ korvex::Answer ScriptedUi::AskYesNoCancel(const std::string& text) { return Next
 korvex::Answer ScriptedUi::AskOkCancel(const std::string& text) { return Next("okcancel", text); }
 korvex::Answer ScriptedUi::AskRetryCancel(const std::string& text) { return Next("retrycancel", text); }
 
+korvex::Answer ScriptedUi::ShowWarning(const std::string& text) { return Next("warning", text); }
+
+void ScriptedUi::ShowErrorText(const std::string& text)
+{
+    log_.push_back({"errortext", text});
+}
+
 korvex::Answer ScriptedUi::Next(const char* kind, const std::string& text)
 {
     log_.push_back({kind, text});

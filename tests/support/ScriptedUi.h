@@ -14,7 +14,8 @@ namespace korvex::test {
 class ScriptedUi final : public UiPort {
 public:
     struct Entry {
-        std::string kind;  // "message", "yesno", "yesnocancel", "okcancel", "retrycancel"
+        std::string kind;  // "message", "yesno", "yesnocancel", "okcancel", "retrycancel",
+                           // "warning", "errortext", and one kind per dialog
         std::string text;
     };
 
@@ -35,6 +36,8 @@ public:
     korvex::Answer AskYesNoCancel(const std::string& text) override;
     korvex::Answer AskOkCancel(const std::string& text) override;
     korvex::Answer AskRetryCancel(const std::string& text) override;
+    korvex::Answer ShowWarning(const std::string& text) override;  // kind "warning"
+    void ShowErrorText(const std::string& text) override;          // kind "errortext"
 
 private:
     korvex::Answer Next(const char* kind, const std::string& text);

@@ -1,0 +1,80 @@
+#include "shell/ErrorLog.h"
+
+#include "model/UiPort.h"
+
+namespace korvex {
+
+namespace {
+
+struct ErrorLogState {
+    std::string text;
+    int count = 0;
+};
+
+ErrorLogState& State()
+{
+    static ErrorLogState state;
+    return state;
+}
+
+bool IsUtf8Continuation(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+namespace errorlog_detail {
+
+std::string CutToLimit(std::string text, std::size_t limit)
+{
+    if (text.size() <= limit)
+        return text;
+    std::size_t cut = limit;
+    while (cut > 0 && IsUtf8Continuation(text[cut]))
+        --cut;
+    text.resize(cut);
+    return text;
+}
+
+void ShowMessageText(std::string text)
+{
+    Ui().ShowMessage(CutToLimit(std::move(text), kMessageLimit));
+}
+
+void LogErrorText(std::string text)
+{
+    ErrorLogState& state = State();
+    state.text += CutToLimit(std::move(text), kLogLineLimit);
+    ++state.count;
+}
+
+void ShowWarningText(std::string text)
+{
+    if (Ui().ShowWarning(CutToLimit(std::move(text), kLogLineLimit)) == Answer::Ok)
+        ShowErrorLog();
+}
+
+}  // namespace errorlog_detail
+
+void ClearErrors()
+{
+    State() = ErrorLogState {};
+}
+
+int GetErrorCount()
+{
+    return State().count;
+}
+
+const std::string& GetErrorText()
+{
+    return State().text;
+}
+
+void ShowErrorLog()
+{
+    Ui().ShowErrorText(State().text);
+}
+
+}  // namespace korvex
