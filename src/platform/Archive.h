@@ -33,12 +33,18 @@ public:
     bool IsLoading() const { return !storing_; }
 
     // Writing (storing archives only).
-    void WriteByte(std::uint8_t value);
+    void WriteByte(std::uint8_t value)
+    {
+        RequireStoring();
+        buffer_.push_back(value);
+    }
     void WriteWord(std::uint16_t value);
     void WriteDword(std::uint32_t value);
     void WriteInt16(std::int16_t value);
     void WriteInt32(std::int32_t value);
     void WriteUint64(std::uint64_t value);
+    // Raw bytes, no length (a day line's code bytes).
+    void WriteBytes(std::span<const std::uint8_t> bytes);
     // Writes UTF-8 text in the ANSI (Windows-1252) form when every character
     // has a Windows-1252 byte, else in the wide (UTF-16) form.
     void WriteString(std::string_view utf8);
@@ -46,29 +52,50 @@ public:
     const std::vector<std::uint8_t>& Bytes() const { return buffer_; }
 
     // Reading (loading archives only). Every read checks the bytes left.
-    std::uint8_t ReadByte();
+    std::uint8_t ReadByte()
+    {
+        RequireLoading(1, "a BYTE");
+        return input_[position_++];
+    }
     std::uint16_t ReadWord();
     std::uint32_t ReadDword();
     std::int16_t ReadInt16();
     std::int32_t ReadInt32();
     std::uint64_t ReadUint64();
+    // The next `count` raw bytes; the view points into the loaded bytes.
+    std::span<const std::uint8_t> ReadBytes(std::size_t count);
     // Reads an archive string in any of its length forms, ANSI or wide, and
     // gives it as UTF-8.
     std::string ReadString();
     // Reads a WORD count of elements and checks that the bytes left can hold
-    // that many elements of at least `minElementBytes` each.
+    // that many elements of at least `minElementBytes` each (every filed
+    // element takes a byte at least, so 0 counts as 1).
     std::uint16_t ReadCount(std::size_t minElementBytes);
     // Reads a signed DWORD count (the change log, split days): negative counts
     // and counts the bytes left cannot hold are errors.
     std::int32_t ReadCount32(std::size_t minElementBytes);
 
-    std::size_t Remaining() const;
-    std::size_t Position() const { return position_; }
+    // Bytes left to read (0 for a storing archive).
+    std::size_t Remaining() const { return storing_ ? 0 : input_.size() - position_; }
+    // The offset of the next read, or the bytes written so far when storing.
+    std::size_t Position() const { return storing_ ? buffer_.size() : position_; }
 
 private:
-    void RequireStoring() const;
-    void RequireLoading(std::size_t bytes, const char* what) const;
+    void RequireStoring() const
+    {
+        if (!storing_)
+            ThrowNotStoring();
+    }
+    void RequireLoading(std::size_t bytes, const char* what) const
+    {
+        if (storing_ || input_.size() - position_ < bytes)
+            ThrowCannotRead(bytes, what);
+    }
+    [[noreturn]] void ThrowNotStoring() const;
+    [[noreturn]] void ThrowCannotRead(std::size_t bytes, const char* what) const;
     std::size_t ReadStringLength(bool& wide);
+    void WriteStringLength(std::size_t length);
+    std::string ReadWideCharacters(std::size_t units, std::size_t stringOffset);
 
     bool storing_;
     std::vector<std::uint8_t> buffer_;

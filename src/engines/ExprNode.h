@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engines/ValNode.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace korvex {
+
+// A node with two operands: a rule (condition, put value), and, or, a
+// relational operator or an arithmetic operator. Arithmetic nodes are
+// numbers, the others texts (they never serve as operands).
+class ExprNode : public ValNode {
+public:
+    enum Kind : int {
+        kRule = 1,
+        kAnd = 2,
+        kOr = 3,
+        kEqual = 4,
+        kNotEqual = 5,
+        kLess = 6,
+        kGreater = 7,
+        kLessEqual = 8,
+        kGreaterEqual = 9,
+        kMinus = 10,
+        kPlus = 11,
+        kTimes = 12,
+        kDivide = 13,
+        kMod = 14,
+    };
+
+    ExprNode(Kind kind, std::unique_ptr<ValNode> left, std::unique_ptr<ValNode> right);
+    // Long and/or chains are taken apart one link at a time, so that their
+    // length never deepens the call stack.
+    ~ExprNode() override;
+
+    Kind GetKind() const { return kind_; }
+    const ValNode& GetLeft() const { return *left_; }
+    const ValNode& GetRight() const { return *right_; }
+
+    // Rule: the condition; and, or, relational: 1 or 0; arithmetic: the result.
+    std::int32_t Evaluate(const CustomisationContext& context) const override;
+
+    // A rule: when its condition holds, puts its value into the context's
+    // symbol and answers true.
+    bool ApplyRule(CustomisationContext& context) const;
+
+private:
+    // Which integers a relational or arithmetic node works on, decided once
+    // from the operands' value types.
+    enum class Operands {
+        Numbers,    // each operand's own value (a text read as a decimal integer)
+        Texts,      // two texts: only "=" and "<>" mean anything
+        DateText,   // the left day number, the right text read as a date
+        TextDate,   // the left text read as a date, the right day number
+    };
+
+    static Operands OperandsFor(const ValNode& left, const ValNode& right);
+    std::int32_t EvaluateChain(const CustomisationContext& context) const;
+    std::int32_t EvaluatePair(const CustomisationContext& context) const;
+    std::int32_t Combine(std::int32_t a, std::int32_t b) const;
+    std::int32_t CompareTexts(const CustomisationContext& context) const;
+
+    Kind kind_;
+    Operands operands_;
+    std::unique_ptr<ValNode> left_;
+    std::unique_ptr<ValNode> right_;
+    // The right operand when it continues this and/or chain, else null.
+    const ExprNode* chainNext_ = nullptr;
+};
+
+}  // namespace korvex

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engines/ValNode.h"
+
+namespace korvex {
+
+// The base of the built-in functions of one argument; they yield numbers.
+class Fn1ParamNode : public ValNode {
+protected:
+    Fn1ParamNode() : ValNode(kNumber) {}
+};
+
+}  // namespace korvex

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "model/DateC.h"
+#include "model/HolEntry.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvex {
+
+class CIniFile;
+
+// The longest stretch of days one outage marks on the calendar. A longer
+// duration is kept as it is but marks only its first days, so that a mistyped
+// length cannot exhaust the memory.
+inline constexpr std::int32_t kMaxOutageDays = 3660;
+// Longest event name and state, in characters.
+inline constexpr std::size_t kMaxHolidayNameLength = 255;
+inline constexpr std::size_t kMaxHolidayStateLength = 127;
+
+// The public holidays and outages of the whole program: the entries in table
+// order and an index from each day's date key to the entries on that day.
+// Holidays are indexed under their own key; an outage under the key of every
+// day it covers (an every-year outage under every-year keys, wrapping from
+// December to January). The index is rebuilt by RebuildIndex; additions
+// without re-sorting leave it as it was until then.
+class HolTab {
+public:
+    HolTab();
+    virtual ~HolTab();
+
+    HolTab(const HolTab&) = delete;
+    HolTab& operator=(const HolTab&) = delete;
+
+    // Append a holiday (duration 0) or an outage; with `reSort`, then Sort and
+    // RebuildIndex. False, with nothing added, when the date key does not fit
+    // in 32 bits.
+    bool AddHoliday(int year, int month, int day, std::string name, std::string state, bool reSort);
+    bool AddOutage(int year, int month, int day, std::int32_t duration, std::string name,
+                   std::string state, bool reSort);
+    bool AddEntry(const HolEntry& entry, bool reSort);
+
+    // The first entry equal to `entry` in kind, date key, duration and name
+    // (case-sensitive), or null. The entry may be changed in place; Sort and
+    // RebuildIndex must follow a change of its date or duration.
+    HolEntry* FindEntry(const HolEntry& entry);
+
+    // The entries of one kind in table order, one iteration at a time; null
+    // at the end. Changing the table during an iteration never reads past it.
+    const HolEntry* FirstOfKind(std::int32_t kind);
+    const HolEntry* NextOfKind();
+
+    // Delete every entry of the kind (or every entry), then rebuild the index.
+    void RemoveKind(std::int32_t kind);
+    void Clear();
+
+    // Orders the entries by kind, then by date key (equal ones keep their order).
+    void Sort();
+    void RebuildIndex();
+
+    // 0 nothing, 1 only holidays, 2 only outages, 3 both, over the entries of
+    // the day's key and of its every-year key.
+    int GetDayKind(int year, int month, int day) const;
+    // A holiday on that day, or on that day and month every year, whose state
+    // is empty, equal to `state` (case-sensitive), or `state` is empty.
+    // Outages never count.
+    bool IsHolidayOn(int year, int month, int day, std::string_view state) const;
+    // IsHolidayOn for a date; an unset date is no holiday.
+    bool IsHoliday(const DateC& date, std::string_view state) const;
+    // Adds to `days` every day of [first, first + count) that IsHoliday holds for.
+    void GetHolidaysInPeriod(std::set<DateC>& days, std::string_view state, const DateC& first,
+                             std::int32_t count) const;
+    // The names of the day's events (the day's key first, then its every-year
+    // key), each followed by " (state)" when it has a state; every distinct
+    // text once.
+    std::vector<std::string> GetNamesOn(const DateC& date) const;
+
+    // Replaces the table by section "Holidays" of the profile (keys "Dates"
+    // and "Outages"). A profile that cannot be read is reported and leaves
+    // the table empty (false).
+    bool Load(const CIniFile& profile);
+    // Writes the table to section "Holidays" of the profile; a failed write is
+    // reported (false).
+    bool Save(CIniFile& profile) const;
+
+    // Imports holidays (date, name, state) or, with `outages`, outages (date,
+    // name, state, duration) from a CSV file whose first line is a heading;
+    // lines starting with "#" are comments. Each bad line is logged; one
+    // warning names their count. With `replace`, the entries of the imported
+    // kind are replaced by those of the file (kept when the file yields none).
+    // False when the file cannot be read.
+    bool ImportCsv(const std::filesystem::path& path, bool replace, bool outages);
+
+private:
+    void IndexOutage(const HolEntry& entry);
+
+    std::vector<std::unique_ptr<HolEntry>> entries_;
+    std::multimap<std::int32_t, const HolEntry*> index_;
+    std::int32_t iterKind_ = 0;
+    std::size_t iterPos_ = 0;
+};
+
+// Reads the date of an events import line: "y/m/d", "y-m-d", "d/m/y" and
+// "d-m-y" (the third number is the year when it is above 31), "d/m" (every
+// year), and a day with a month name or its start, "25-Dec" or "Dec-25"
+// (every year; month names compare without letter case). Year 0 means every
+// year. The numbers are not range-checked; text after the date other than
+// blanks makes it unreadable (false).
+bool ParseEventDate(std::string_view text, int& year, int& month, int& day);
+
+// True when the day, month and year form a date an event can be on: with
+// year 0, month 1..12 and a day of that month (29 February included); else a
+// calendar date of the years 1 to 9999.
+bool IsValidEventDate(int year, int month, int day);
+
+// Why the text cannot be an event name, or a holiday calendar (state), or
+// empty when it can. Names and states are kept inside one profile value, so
+// they may not hold its separators ":" and ";", nor "=", "[", "]", line breaks
+// or other control characters, nor begin or end with a blank; a name may not
+// be empty (an empty state means every calendar). At most 255 characters for
+// a name and 127 for a state.
+std::string ValidateHolidayName(std::string_view name);
+std::string ValidateHolidayState(std::string_view state);
+
+// The program's one event table, and its reset to an empty table (tests).
+HolTab& HolidayTable();
+void ResetHolidayTable();
+
+}  // namespace korvex

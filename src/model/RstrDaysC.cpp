@@ -1,0 +1,222 @@
+#include "model/RstrDaysC.h"
+
+#include "model/ActivityTypeTable.h"
+#include "platform/Archive.h"
+#include "shell/ErrorLog.h"
+
+#include <fmt/format.h>
+
+#include <limits>
+#include <utility>
+
+namespace korvex {
+
+namespace {
+
+// Files of this version and lower have no not-counted flag.
+constexpr std::uint16_t kLastVersionWithoutNotCounted = 0x108;
+
+// Smallest filed timed activity: two one-byte string lengths, id, loading, two flags
+// and four times.
+constexpr std::size_t kMinSplitActivityBytes = 1 + 1 + 4 + 2 + 1 + 1 + 4 * 4;
+
+constexpr std::string_view kCodeSeparators = " \t";
+constexpr std::string_view kUnknownCodeText = "?";
+
+std::vector<std::string_view> SplitWords(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    std::size_t begin = text.find_first_not_of(kCodeSeparators);
+    while (begin != std::string_view::npos) {
+        const std::size_t end = text.find_first_of(kCodeSeparators, begin);
+        words.push_back(text.substr(begin, end == std::string_view::npos ? end : end - begin));
+        begin = text.find_first_not_of(kCodeSeparators, end);
+    }
+    return words;
+}
+
+}  // namespace
+
+RstrDaysC::RstrDaysC(DateC start, std::int32_t dayCount) : start_(start)
+{
+    SetLength(dayCount);
+}
+
+RstrDaysC::RstrDaysC(std::string_view codeText)
+{
+    const std::vector<std::string_view> words = SplitWords(codeText);
+    codes_.assign(words.size(), DayCodeC::kVoidByte);
+    valid_ = !words.empty();
+    for (std::size_t day = 0; day < words.size(); ++day) {
+        const ActivityType* type = FindActivityTypeByCode(words[day]);
+        if (type == nullptr) {
+            valid_ = false;
+            break;
+        }
+        codes_[day] = DayCodeC::FromActivity(type).GetByte();
+    }
+}
+
+RstrDaysC::RstrDaysC(const RstrDaysC& other)
+    : start_(other.start_), codes_(other.codes_), valid_(other.valid_)
+{
+}
+
+RstrDaysC& RstrDaysC::operator=(const RstrDaysC& other)
+{
+    if (this != &other) {
+        start_ = other.start_;
+        end_ = DateC();
+        codes_ = other.codes_;
+        valid_ = other.valid_;
+        splitDays_.clear();
+    }
+    return *this;
+}
+
+DayCodeC RstrDaysC::GetCode(std::int32_t day) const
+{
+    if (!IsInRange(day))
+        return DayCodeC::Void();
+    const std::uint8_t stored = codes_[static_cast<std::size_t>(day)];
+    if (stored != 0)
+        return DayCodeC(stored);
+    const auto list = splitDays_.find(day);
+    if (list == splitDays_.end())
+        return DayCodeC(stored);
+    if (list->second.empty())
+        return DayCodeC::Void();
+    return DayCodeC(static_cast<std::uint8_t>(list->second.front().id & DayCodeC::kIdMask));
+}
+
+void RstrDaysC::SetCode(DayCodeC code, std::int32_t day)
+{
+    if (!IsInRange(day))
+        return;
+    codes_[static_cast<std::size_t>(day)] = code.GetByte();
+    splitDays_.erase(day);
+}
+
+bool RstrDaysC::IsSplitDay(std::int32_t day) const
+{
+    if (!IsInRange(day))
+        return false;
+    const DayCodeC code(codes_[static_cast<std::size_t>(day)]);
+    return !code.IsNotCounted() && code.GetActivityType() == nullptr;
+}
+
+std::vector<ActivityType> RstrDaysC::GetDayActivities(std::int32_t day) const
+{
+    if (!IsInRange(day))
+        return {};
+    if (IsSplitDay(day)) {
+        const auto list = splitDays_.find(day);
+        return list == splitDays_.end() ? std::vector<ActivityType> {} : list->second;
+    }
+    const DayCodeC code(codes_[static_cast<std::size_t>(day)]);
+    if (code.IsNotCounted())
+        return {};
+    return {*code.GetActivityType()};
+}
+
+void RstrDaysC::ClearDayActivities(std::int32_t day)
+{
+    const auto list = splitDays_.find(day);
+    if (list != splitDays_.end())
+        list->second.clear();
+}
+
+void RstrDaysC::AddDayActivity(std::int32_t day, ActivityType activity)
+{
+    if (!IsInRange(day))
+        return;
+    splitDays_[day].push_back(std::move(activity));
+    codes_[static_cast<std::size_t>(day)] = 0;
+}
+
+void RstrDaysC::SetLength(std::int32_t n)
+{
+    const std::int32_t count = n < 0 ? 0 : n;
+    codes_.resize(static_cast<std::size_t>(count), DayCodeC::kVoidByte);
+    splitDays_.erase(splitDays_.lower_bound(count), splitDays_.end());
+}
+
+void RstrDaysC::Lengthen(std::int32_t n)
+{
+    if (n > GetDayCount())
+        SetLength(n);
+}
+
+std::string RstrDaysC::ToString() const
+{
+    std::string text;
+    for (std::int32_t day = 0; day < GetDayCount(); ++day) {
+        if (day > 0)
+            text += ' ';
+        const ActivityType* type = GetCode(day).GetActivityType();
+        text += type != nullptr ? std::string_view(type->code) : kUnknownCodeText;
+    }
+    return text;
+}
+
+void RstrDaysC::Serialize(Archive& archive, std::uint16_t version)
+{
+    if (archive.IsStoring())
+        Write(archive);
+    else
+        Read(archive, version);
+}
+
+void RstrDaysC::Write(Archive& archive) const
+{
+    if (codes_.size() > std::numeric_limits<std::uint16_t>::max())
+        throw ArchiveError(fmt::format(
+            "A day line of {} days is longer than a roster file can hold", codes_.size()));
+    DateC start = start_;
+    start.Serialize(archive);
+    archive.WriteWord(static_cast<std::uint16_t>(codes_.size()));
+    for (std::int32_t day = 0; day < GetDayCount(); ++day) {
+        archive.WriteByte(codes_[static_cast<std::size_t>(day)]);
+        if (!IsSplitDay(day))
+            continue;
+        std::vector<ActivityType> activities = GetDayActivities(day);
+        archive.WriteInt32(static_cast<std::int32_t>(activities.size()));
+        std::string error;
+        for (ActivityType& activity : activities)
+            activity.Serialize(archive, error);
+    }
+}
+
+void RstrDaysC::Read(Archive& archive, std::uint16_t version)
+{
+    // Read into a fresh line so that a malformed record leaves this one as it
+    // was; the end date is not filed and stays.
+    RstrDaysC line;
+    line.start_.Serialize(archive);
+    const std::uint16_t dayCount = archive.ReadCount(1);
+    line.SetLength(dayCount);
+    for (std::int32_t day = 0; day < dayCount; ++day) {
+        std::uint8_t stored = archive.ReadByte();
+        if (version <= kLastVersionWithoutNotCounted)
+            stored &= DayCodeC::kIdMask;
+        line.codes_[static_cast<std::size_t>(day)] = stored;
+        if (!line.IsSplitDay(day))
+            continue;
+        const std::int32_t activityCount = archive.ReadCount32(kMinSplitActivityBytes);
+        for (std::int32_t i = 0; i < activityCount; ++i) {
+            ActivityType activity;
+            std::string error;
+            activity.Serialize(archive, error);
+            if (!error.empty())
+                ShowMessageF("Error loading activity on day %s: %s",
+                             line.start_.AddDays(day).GetText(), error);
+            line.AddDayActivity(day, std::move(activity));
+        }
+    }
+    start_ = line.start_;
+    codes_ = std::move(line.codes_);
+    valid_ = true;
+    splitDays_ = std::move(line.splitDays_);
+}
+
+}  // namespace korvex

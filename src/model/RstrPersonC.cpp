@@ -1,0 +1,338 @@
+#include "model/RstrPersonC.h"
+
+#include "model/ActivityType.h"
+#include "model/CDatedText.h"
+#include "model/CLeaveNote.h"
+#include "model/CWorkPrefs.h"
+#include "platform/Archive.h"
+
+#include <fmt/printf.h>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+namespace korvex {
+
+namespace {
+
+constexpr std::uint16_t kDetailsVersion = 0x105;
+constexpr std::uint16_t kNotesVersion = 0x108;
+constexpr std::uint16_t kCalendarVersion = 0x307;
+constexpr std::uint16_t kSkillsVersion = 0x310;
+
+std::string Trimmed(std::string_view text)
+{
+    constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+    const std::size_t first = text.find_first_not_of(kWhiteSpace);
+    if (first == std::string_view::npos)
+        return {};
+    const std::size_t last = text.find_last_not_of(kWhiteSpace);
+    return std::string(text.substr(first, last - first + 1));
+}
+
+void WriteCount(Archive& archive, std::size_t count, const char* what)
+{
+    if (count > std::numeric_limits<std::uint16_t>::max())
+        throw ArchiveError(fmt::sprintf("A person has too many %s to be stored.", what));
+    archive.WriteWord(static_cast<std::uint16_t>(count));
+}
+
+// A number at the front of a field: blanks, an optional sign, digits; 0
+// without digits; limited to the 32-bit range.
+std::int32_t LeadingNumber(std::string_view text)
+{
+    std::size_t pos = text.find_first_not_of(" \t");
+    if (pos == std::string_view::npos)
+        return 0;
+    bool negative = false;
+    if (text[pos] == '+' || text[pos] == '-') {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    std::int64_t value = 0;
+    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
+        value = std::min<std::int64_t>(value * 10 + (text[pos] - '0'),
+                                       std::int64_t {std::numeric_limits<std::int32_t>::max()} + 1);
+    }
+    value = negative ? -value : value;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+// Reads the work-preference items of the text form field by field.
+class PrefsTextReader {
+public:
+    explicit PrefsTextReader(std::string_view text) : text_(text) {}
+
+    // Moves past the next "{"; false when there is none.
+    bool NextItem()
+    {
+        const std::size_t brace = text_.find('{', pos_);
+        if (brace == std::string_view::npos)
+            return false;
+        pos_ = brace + 1;
+        closed_ = false;
+        return true;
+    }
+
+    // The text up to the next of the stop characters, moving past it; empty
+    // once the item is closed by "}".
+    std::string_view Field(std::string_view stops)
+    {
+        if (closed_ || pos_ >= text_.size())
+            return {};
+        const std::size_t stop = std::min(text_.find_first_of(stops, pos_), text_.size());
+        const std::string_view field = text_.substr(pos_, stop - pos_);
+        closed_ = stop < text_.size() && text_[stop] == '}';
+        pos_ = std::min(stop + 1, text_.size());
+        return field;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    bool closed_ = false;
+};
+
+std::unique_ptr<CWorkPrefs> ReadRepeatingDay(PrefsTextReader& reader)
+{
+    auto note = std::make_unique<CWorkPrefs>(CWorkPrefs::kRepeatingDay);
+    note->SetText(std::string(reader.Field(";}")));
+    note->SetFirstDate(DateC(reader.Field(";}")));
+    const std::string_view last = reader.Field(";}");
+    note->SetHasLastDate(!last.empty());
+    note->SetLastDate(last.empty() ? note->GetFirstDate() : DateC(last));
+    note->SetIntervalWeeks(LeadingNumber(reader.Field(";}")));
+    note->SetByteValue(static_cast<std::uint8_t>(std::clamp(LeadingNumber(reader.Field(";}")), 0, 255)));
+    return note;
+}
+
+std::unique_ptr<CWorkPrefs> ReadStateHolidays(PrefsTextReader& reader)
+{
+    auto note = std::make_unique<CWorkPrefs>(CWorkPrefs::kStateHolidays);
+    note->SetText(std::string(reader.Field("}")));
+    return note;
+}
+
+}  // namespace
+
+RstrPersonC::RstrPersonC(RstrGroupC* group, std::string name, DateC start, std::int32_t dayCount)
+    : name_(std::move(name)), days_(start, dayCount), group_(group)
+{
+}
+
+RstrPersonC::RstrPersonC(const RstrPersonC& other)
+    : name_(other.name_),
+      days_(other.days_),
+      grade_(other.grade_),
+      group_(other.group_),
+      displayLine_(other.displayLine_)
+{
+}
+
+std::string RstrPersonC::GetDayCodeText(std::int32_t day, bool display) const
+{
+    const ActivityType* type = GetDayCode(day).GetActivityType();
+    if (type == nullptr)
+        return {};
+    if (display && !type->displayCode.empty())
+        return type->displayCode;
+    return type->code;
+}
+
+std::string RstrPersonC::GetDayActivityName(std::int32_t day) const
+{
+    const DayCodeC code = GetDayCode(day);
+    if (code.GetId() == 0)
+        return "Void";
+    const ActivityType* type = code.GetActivityType();
+    return type != nullptr ? type->name : std::string();
+}
+
+std::string RstrPersonC::GetLeaveFormNumber(const DateC& date) const
+{
+    if (!notes_.HasNoteOn(date))
+        return {};
+    const auto* note = static_cast<const CLeaveNote*>(notes_.FindCovering(date, NoteKind::LeaveNote));
+    return note != nullptr ? note->GetText() : std::string();
+}
+
+std::string RstrPersonC::GetNoteText(const DateC& date) const
+{
+    if (!notes_.HasNoteOn(date))
+        return {};
+    const auto* note = static_cast<const CDatedText*>(notes_.FindCovering(date, NoteKind::RosterNote));
+    return note != nullptr ? note->GetText() : std::string();
+}
+
+bool RstrPersonC::HasSkill(std::string_view name) const
+{
+    return std::find(skills_.begin(), skills_.end(), name) != skills_.end();
+}
+
+bool RstrPersonC::HasSkills(const std::vector<std::string>& names) const
+{
+    return std::all_of(names.begin(), names.end(),
+                       [this](const std::string& name) { return HasSkill(name); });
+}
+
+void RstrPersonC::RenameSkill(std::string_view oldName, std::string newName)
+{
+    const auto found = std::find(skills_.begin(), skills_.end(), oldName);
+    if (found == skills_.end())
+        return;
+    skills_.erase(found);
+    skills_.push_back(std::move(newName));
+}
+
+std::string RstrPersonC::GetSkillsString() const
+{
+    std::string text = "{";
+    for (std::size_t i = 0; i < skills_.size(); ++i) {
+        if (i > 0)
+            text += ",";
+        text += skills_[i];
+    }
+    return text + "}";
+}
+
+void RstrPersonC::SetSkillsFromString(std::string_view text)
+{
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        const std::size_t stop = std::min(text.find_first_of("{},", pos), text.size());
+        if (stop > pos)
+            AddSkill(std::string(text.substr(pos, stop - pos)));
+        pos = stop + 1;
+    }
+}
+
+bool RstrPersonC::CanBeCoveredBy(const RstrPersonC& other) const
+{
+    if (!skills_.empty() && !other.HasSkills(skills_))
+        return false;
+    if (!grade_.IsGraded())
+        return true;
+    if (!other.grade_.IsGraded())
+        return false;
+    return other.grade_.CanCover(grade_);
+}
+
+std::string RstrPersonC::GetWorkPrefsString() const
+{
+    std::string items;
+    int count = 0;
+    for (std::int32_t i = 0; i < notes_.GetNoteCount(); ++i) {
+        const CNote* note = notes_.GetAt(i);
+        if (note->GetKind() != NoteKind::WorkPrefs)
+            continue;
+        const auto& prefs = static_cast<const CWorkPrefs&>(*note);
+        const char* separator = count == 0 ? "" : ",";
+        if (prefs.GetPrefKind() == CWorkPrefs::kRepeatingDay) {
+            const std::string last = prefs.HasLastDate() ? prefs.GetLastDate().GetText() : std::string();
+            items += fmt::sprintf("%s{%d;%s;%s;%s;%d;%d}", separator, 1, prefs.GetText(),
+                                  prefs.GetFirstDate().GetText(), last, prefs.GetIntervalWeeks(),
+                                  static_cast<int>(prefs.GetByteValue()));
+        } else if (prefs.GetPrefKind() == CWorkPrefs::kStateHolidays) {
+            items += fmt::sprintf("%s{%d;%s}", separator, 2, prefs.GetText());
+        } else {
+            continue;
+        }
+        ++count;
+    }
+    return fmt::sprintf("%d;%s", count, items);
+}
+
+void RstrPersonC::SetWorkPrefsFromString(std::string_view text)
+{
+    const std::size_t semicolon = text.find(';');
+    const std::int32_t count = LeadingNumber(text.substr(0, semicolon));
+    if (count <= 0)
+        return;
+    const std::string_view itemsText =
+        semicolon == std::string_view::npos ? std::string_view() : text.substr(semicolon + 1);
+
+    std::vector<std::unique_ptr<CWorkPrefs>> read;
+    PrefsTextReader reader(itemsText);
+    for (std::int32_t i = 0; i < count && reader.NextItem(); ++i) {
+        const std::int32_t kind = LeadingNumber(reader.Field(";}"));
+        if (kind == CWorkPrefs::kRepeatingDay)
+            read.push_back(ReadRepeatingDay(reader));
+        else if (kind == CWorkPrefs::kStateHolidays)
+            read.push_back(ReadStateHolidays(reader));
+    }
+
+    while (CNote* old = notes_.FindFirst(NoteKind::WorkPrefs))
+        notes_.Remove(old);
+    for (auto& note : read)
+        notes_.Add(std::move(note));
+}
+
+void RstrPersonC::Serialize(Archive& archive, std::uint16_t version)
+{
+    if (archive.IsStoring())
+        Write(archive);
+    else
+        Read(archive, version);
+}
+
+void RstrPersonC::Write(Archive& archive)
+{
+    archive.WriteString(Trimmed(name_));
+    days_.Serialize(archive, 0);
+    grade_.Serialize(archive);
+    for (const std::string* text : {&fullName_, &companyId_, &address_, &homePhone_, &mobilePhone_})
+        archive.WriteString(*text);
+    notes_.Serialize(archive, 0);
+    archive.WriteString(holidayCalendar_);
+    WriteCount(archive, details_.size(), "details");
+    for (const auto& [label, value] : details_) {
+        archive.WriteString(label);
+        archive.WriteString(value);
+    }
+    WriteCount(archive, carryOver_.size(), "carry-over counts");
+    for (const auto& [id, count] : carryOver_) {
+        archive.WriteInt32(id);
+        archive.WriteInt32(count);
+    }
+    WriteCount(archive, skills_.size(), "skills");
+    for (const std::string& skill : skills_)
+        archive.WriteString(skill);
+}
+
+void RstrPersonC::Read(Archive& archive, std::uint16_t version)
+{
+    name_ = Trimmed(archive.ReadString());
+    days_.Serialize(archive, version);
+    grade_.Serialize(archive);
+    if (version >= kDetailsVersion) {
+        for (std::string* text : {&fullName_, &companyId_, &address_, &homePhone_, &mobilePhone_})
+            *text = archive.ReadString();
+    }
+    if (version >= kNotesVersion)
+        notes_.Serialize(archive, version);
+    if (version >= kCalendarVersion) {
+        holidayCalendar_ = archive.ReadString();
+        details_.clear();
+        const std::uint16_t details = archive.ReadCount(2);
+        for (std::uint16_t i = 0; i < details; ++i) {
+            std::string label = archive.ReadString();
+            details_.insert_or_assign(std::move(label), archive.ReadString());
+        }
+        carryOver_.clear();
+        const std::uint16_t counts = archive.ReadCount(8);
+        for (std::uint16_t i = 0; i < counts; ++i) {
+            const std::int32_t id = archive.ReadInt32();
+            carryOver_.insert_or_assign(id, archive.ReadInt32());
+        }
+    }
+    if (version >= kSkillsVersion) {
+        skills_.clear();
+        const std::uint16_t skills = archive.ReadCount(1);
+        for (std::uint16_t i = 0; i < skills; ++i)
+            skills_.push_back(archive.ReadString());
+    }
+}
+
+}  // namespace korvex

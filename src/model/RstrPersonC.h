@@ -1,0 +1,169 @@
+#pragma once
+
+#include "model/CNotes.h"
+#include "model/DateC.h"
+#include "model/DayCodeC.h"
+#include "model/GradeRef.h"
+#include "model/RstrDaysC.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace korvex {
+
+class Archive;
+class RstrGroupC;
+
+// One person of a roster: name, day line, grade, group, personal details,
+// notes and skills.
+class RstrPersonC {
+public:
+    // The least a person record takes in a roster file: a name length, the
+    // day line's start date and day count, the grade.
+    static constexpr std::size_t kMinFiledBytes = 11;
+
+    // Empty name, empty day line, no group, line -1, ungraded.
+    RstrPersonC() = default;
+    // A day line of `dayCount` void days from `start`.
+    RstrPersonC(RstrGroupC* group, std::string name, DateC start, std::int32_t dayCount);
+    // Copies the name, grade, group, display line and the day line (as a day
+    // line copies: no end date, no split-day pieces); none of the personal
+    // details, notes, skills or counts.
+    RstrPersonC(const RstrPersonC& other);
+    RstrPersonC& operator=(const RstrPersonC&) = delete;
+    ~RstrPersonC() = default;
+
+    const std::string& GetName() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    RstrDaysC& GetDays() { return days_; }
+    const RstrDaysC& GetDays() const { return days_; }
+    DateC GetStartDate() const { return days_.GetStartDate(); }
+    void SetStartDate(DateC date) { days_.SetStartDate(date); }
+    DateC GetEndDate() const { return days_.GetEndDate(); }
+    void SetEndDate(DateC date) { days_.SetEndDate(date); }
+    std::int32_t GetDayCount() const { return days_.GetDayCount(); }
+    DayCodeC GetDayCode(std::int32_t day) const { return days_.GetCode(day); }
+    void SetDayCode(DayCodeC code, std::int32_t day) { days_.SetCode(code, day); }
+    // The day's activity type's code, or with `display` its display code
+    // (the code when it has none); empty when the day names no type.
+    std::string GetDayCodeText(std::int32_t day, bool display) const;
+    // The day's activity type's name; "Void" when the id is 0; empty when
+    // the id names no type.
+    std::string GetDayActivityName(std::int32_t day) const;
+    // Lengthens the day line to n days (never shortens it).
+    void SetLength(std::int32_t n) { days_.Lengthen(n); }
+
+    GradeRef GetGrade() const { return grade_; }
+    void SetGrade(GradeRef grade) { grade_ = grade; }
+    // The group the person belongs to (not owned), or null.
+    RstrGroupC* GetGroup() const { return group_; }
+    void SetGroup(RstrGroupC* group) { group_ = group; }
+    // The person's line in the names pane and grid; -1 until numbered.
+    std::int32_t GetDisplayLine() const { return displayLine_; }
+    void SetDisplayLine(std::int32_t line) { displayLine_ = line; }
+
+    // Counts brought forward from before the roster, by activity-type id.
+    std::map<std::int32_t, std::int32_t>& GetCarryOver() { return carryOver_; }
+    const std::map<std::int32_t, std::int32_t>& GetCarryOver() const { return carryOver_; }
+
+    const std::string& GetFullName() const { return fullName_; }
+    void SetFullName(std::string text) { fullName_ = std::move(text); }
+    const std::string& GetCompanyId() const { return companyId_; }
+    void SetCompanyId(std::string text) { companyId_ = std::move(text); }
+    const std::string& GetAddress() const { return address_; }
+    void SetAddress(std::string text) { address_ = std::move(text); }
+    // The public-holiday state that applies to the person.
+    const std::string& GetHolidayCalendar() const { return holidayCalendar_; }
+    void SetHolidayCalendar(std::string text) { holidayCalendar_ = std::move(text); }
+    const std::string& GetHomePhone() const { return homePhone_; }
+    void SetHomePhone(std::string text) { homePhone_ = std::move(text); }
+    const std::string& GetMobilePhone() const { return mobilePhone_; }
+    void SetMobilePhone(std::string text) { mobilePhone_ = std::move(text); }
+
+    CNotes& GetNotes() { return notes_; }
+    const CNotes& GetNotes() const { return notes_; }
+    bool HasNoteOnDay(const DateC& date) const { return notes_.HasNoteOn(date); }
+    // With a note on the date: the text of the first leave note covering it;
+    // else empty.
+    std::string GetLeaveFormNumber(const DateC& date) const;
+    // With a note on the date: the text of the first roster note covering
+    // it; else empty.
+    std::string GetNoteText(const DateC& date) const;
+
+    // Label to value, filed with the person.
+    std::map<std::string, std::string>& GetDetails() { return details_; }
+    const std::map<std::string, std::string>& GetDetails() const { return details_; }
+
+    // Skills, by name, in the person's order.
+    std::vector<std::string> GetSkills() const { return skills_; }
+    void SetSkills(std::vector<std::string> skills) { skills_ = std::move(skills); }
+    void AddSkill(std::string name) { skills_.push_back(std::move(name)); }
+    // Exact, case-sensitive.
+    bool HasSkill(std::string_view name) const;
+    // True when every name is a skill of the person (true for none).
+    bool HasSkills(const std::vector<std::string>& names) const;
+    // When the old name is held it is removed and the new name appended.
+    void RenameSkill(std::string_view oldName, std::string newName);
+    // "{" + names joined by "," + "}"; "{}" for none.
+    std::string GetSkillsString() const;
+    // Appends every non-empty piece of the text split at "{", "}" and ",",
+    // keeping the skills already held.
+    void SetSkillsFromString(std::string_view text);
+
+    // The dates on which the person is unavailable, rebuilt from the work
+    // preferences after every read; not filed.
+    std::set<DateC>& GetUnavailableDays() { return unavailableDays_; }
+    const std::set<DateC>& GetUnavailableDays() const { return unavailableDays_; }
+
+    // Whether `other` may relieve this person: not when this person has
+    // skills that the other lacks; else yes when this person is ungraded; no
+    // when the other is; else the other's grade must cover this one's.
+    bool CanBeCoveredBy(const RstrPersonC& other) const;
+
+    // The work preferences as text: the number of items, ";", and the items,
+    // joined by ",": "{1;text;first;last;weeks;value}" (last empty when there
+    // is none; dates in the user's date style) or "{2;text}".
+    std::string GetWorkPrefsString() const;
+    // Reads that text back. A number of items of 0 (or none) changes nothing;
+    // otherwise the person's work preferences are replaced by the items read.
+    // Items of another kind are skipped.
+    void SetWorkPrefsFromString(std::string_view text);
+
+    // Writes the person record, or reads one of the given file version: name
+    // (stripped of white space at both ends, on writing and on reading), day
+    // line, grade; from 0x105 full name, ID, address, home and mobile phone;
+    // from 0x108 the notes; from 0x307 holiday calendar, details and carry-
+    // over counts; from 0x310 the skills. Writing writes every field. Throws
+    // ArchiveError on malformed data and on lists too long for a WORD count.
+    void Serialize(Archive& archive, std::uint16_t version);
+
+private:
+    void Write(Archive& archive);
+    void Read(Archive& archive, std::uint16_t version);
+
+    std::string name_;
+    RstrDaysC days_;
+    GradeRef grade_;
+    RstrGroupC* group_ = nullptr;
+    std::int32_t displayLine_ = -1;
+    std::map<std::int32_t, std::int32_t> carryOver_;
+    std::string fullName_;
+    std::string companyId_;
+    std::string address_;
+    std::string holidayCalendar_;
+    std::string homePhone_;
+    std::string mobilePhone_;
+    CNotes notes_;
+    std::map<std::string, std::string> details_;
+    std::vector<std::string> skills_;
+    std::set<DateC> unavailableDays_;
+};
+
+}  // namespace korvex

@@ -1,0 +1,136 @@
+#include "model/TemplateList.h"
+
+#include "model/CIniFile.h"
+#include "model/NameCheck.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace korvex {
+
+namespace {
+
+constexpr std::string_view kListSection = "Korvexs";
+constexpr std::string_view kListKey = "TemplateList";
+
+std::vector<std::string> SplitAtBlanks(std::string_view text)
+{
+    std::vector<std::string> names;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = text.find_first_not_of(' ', pos);
+        if (start == std::string_view::npos) {
+            break;
+        }
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        names.emplace_back(text.substr(start, end - start));
+        pos = end;
+    }
+    return names;
+}
+
+}  // namespace
+
+TemplateListC& Templates()
+{
+    static TemplateListC list;
+    return list;
+}
+
+RstrTemplateC* FindTemplate(std::string_view name)
+{
+    return Templates().GetAt(Templates().FindByName(name));
+}
+
+bool GetTemplate(std::string_view name, RstrTemplateC& record)
+{
+    const RstrTemplateC* found = FindTemplate(name);
+    if (found == nullptr) {
+        return false;
+    }
+    record = *found;
+    return true;
+}
+
+std::vector<std::string> GetTemplateNames()
+{
+    std::vector<std::string> names;
+    for (const RstrTemplateC* record : Templates()) {
+        names.push_back(record->GetName());
+    }
+    return names;
+}
+
+void PutTemplate(const RstrTemplateC& record)
+{
+    if (RstrTemplateC* found = FindTemplate(record.GetName())) {
+        *found = record;
+        return;
+    }
+    Templates().Add(std::make_unique<RstrTemplateC>(record));
+}
+
+bool DeleteTemplate(std::string_view name)
+{
+    return Templates().RemoveAt(Templates().FindByName(name)) != nullptr;
+}
+
+void ClearTemplates()
+{
+    Templates().RemoveAll(true);
+}
+
+void KeepOnlyTemplate(std::string_view name)
+{
+    if (name.empty()) {
+        return;
+    }
+    TemplateListC& list = Templates();
+    for (std::int32_t i = list.GetCount() - 1; i >= 0; --i) {
+        if (list.GetAt(i)->GetName() != name) {
+            list.RemoveAt(i);
+        }
+    }
+}
+
+void ReadTemplates(const CIniFile& file)
+{
+    ClearTemplates();
+    for (const std::string& name : SplitAtBlanks(file.GetString(kListSection, kListKey))) {
+        auto record = std::make_unique<RstrTemplateC>();
+        record->Read(file, name);
+        Templates().Add(std::move(record));
+    }
+}
+
+void WriteTemplates(CIniFile& file)
+{
+    std::string list;
+    for (const RstrTemplateC* record : Templates()) {
+        record->Write(file);
+        if (record != Templates().GetAt(0)) {
+            list += ' ';
+        }
+        list += record->GetName();
+    }
+    file.WriteString(kListSection, kListKey, list);
+}
+
+std::string ValidateTemplateName(std::string_view name)
+{
+    if (name.empty()) {
+        return "Please enter a name for the template.";
+    }
+    // Blanks separate the names of TemplateList; ":" would let a template's
+    // section meet another template's pattern section ("A:1").
+    static constexpr NameRules kRules {"template", " \t:=[]", ""};
+    std::vector<std::string> others;
+    for (const RstrTemplateC* record : Templates()) {
+        if (record->GetName() != name) {
+            others.push_back(record->GetName());
+        }
+    }
+    return CheckName(name, kRules, others);
+}
+
+}  // namespace korvex

@@ -1,0 +1,86 @@
+#include "platform/Cp1252.h"
+
+#include "platform/Utf8.h"
+
+#include <array>
+
+namespace korvex::cp1252 {
+
+namespace {
+
+// The characters of the bytes 0x80 to 0x9F; every other byte is the Latin-1
+// character of its own value. The five bytes the code page leaves undefined
+// keep their C1 control, so that any byte string survives a round trip.
+constexpr std::array<char16_t, 32> kHighTable = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 0x88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 0x98
+};
+
+char32_t CharacterOf(unsigned char byte)
+{
+    if (byte >= 0x80 && byte < 0xA0)
+        return kHighTable[byte - 0x80];
+    return byte;
+}
+
+// The byte of a character, or -1 when the code page has none.
+int ByteOf(char32_t codePoint)
+{
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
+        return static_cast<int>(codePoint);
+    for (std::size_t i = 0; i < kHighTable.size(); ++i) {
+        if (kHighTable[i] == codePoint)
+            return static_cast<int>(0x80 + i);
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::string ToUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80)
+            out += c;
+        else
+            utf8::Append(out, CharacterOf(byte));
+    }
+    return out;
+}
+
+std::optional<std::string> FromUtf8(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const char c = utf8[pos];
+        if (static_cast<unsigned char>(c) < 0x80) {
+            out += c;
+            ++pos;
+            continue;
+        }
+        char32_t codePoint = 0;
+        if (!utf8::DecodeNext(utf8, pos, codePoint))
+            return std::nullopt;
+        const int byte = ByteOf(codePoint);
+        if (byte < 0)
+            return std::nullopt;
+        out += static_cast<char>(byte);
+    }
+    return out;
+}
+
+std::string DecodeText(std::string_view bytes)
+{
+    if (utf8::IsValid(bytes))
+        return std::string(bytes);
+    return ToUtf8(bytes);
+}
+
+}  // namespace korvex::cp1252

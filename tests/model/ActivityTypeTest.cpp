@@ -1,0 +1,234 @@
+#include "model/ActivityType.h"
+
+#include "model/ActivityTypeTable.h"
+#include "platform/Archive.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace korvex {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class ActivityTypeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetActivityTypes();
+        ActivityType day("Day", "Day shift");
+        day.id = 1;
+        day.code = "D";
+        ASSERT_TRUE(AddActivityType(day));
+    }
+    void TearDown() override { ResetActivityTypes(); }
+
+    // A activity that uses every filed field with distinct values.
+    static ActivityType EarlyActivity()
+    {
+        ActivityType activity("Early", "x");
+        activity.id = 1;
+        activity.loading = 150;
+        activity.leave = true;
+        activity.paid = false;
+        activity.startTime = TimeC(7, 5);
+        activity.endTime = TimeC(15, 30);
+        activity.duration = TimeC(8, 25);
+        activity.breakTime = TimeC(0, 30);
+        return activity;
+    }
+
+    static Bytes Written(ActivityType activity)
+    {
+        Archive archive;
+        std::string error = "stale";
+        activity.Serialize(archive, error);
+        EXPECT_EQ(error, "");
+        return archive.Bytes();
+    }
+};
+
+// name, description, id, loading, leave, paid, start, end, duration, break
+const Bytes kEarlyBytes = {
+    5, 'E', 'a', 'r', 'l', 'y', 1, 'x',
+    1, 0, 0, 0,
+    150, 0,
+    1,
+    0,
+    0xC1, 0x02, 0, 0,  // 705
+    0xFA, 0x05, 0, 0,  // 1530
+    0x39, 0x03, 0, 0,  // 825
+    30, 0, 0, 0,
+};
+
+TEST_F(ActivityTypeTest, NewRecordHasTheDefaults)
+{
+    const ActivityType type("Early", "Early shift");
+    EXPECT_EQ(type.id, 0);
+    EXPECT_EQ(type.name, "Early");
+    EXPECT_EQ(type.description, "Early shift");
+    EXPECT_EQ(type.loading, 100);
+    EXPECT_FALSE(type.leave);
+    EXPECT_TRUE(type.paid);
+    EXPECT_FALSE(type.needLeaveNote);
+    EXPECT_FALSE(type.formalChangeTracked);
+    for (const TimeC& time : {type.startTime, type.endTime, type.duration, type.breakTime}) {
+        EXPECT_FALSE(time.IsValid());
+        EXPECT_EQ(time, TimeC(0, 0, false));
+    }
+    EXPECT_TRUE(type.code.empty());
+    EXPECT_TRUE(type.displayCode.empty());
+    EXPECT_TRUE(type.reliefActivityCode.empty());
+}
+
+TEST_F(ActivityTypeTest, CopyKeepsTheValidFlagsOfTheTimes)
+{
+    ActivityType type = EarlyActivity();
+    type.duration.SetValid(false);
+    const ActivityType copy = type;
+    EXPECT_TRUE(copy.startTime.IsValid());
+    EXPECT_FALSE(copy.duration.IsValid());
+    EXPECT_EQ(copy, type);
+}
+
+TEST_F(ActivityTypeTest, ActivityIsWrittenFieldByFieldInItsOrder)
+{
+    ActivityType activity = EarlyActivity();
+    activity.code = "not filed";
+    activity.payCode = "not filed either";
+    EXPECT_EQ(Written(activity), kEarlyBytes);
+}
+
+TEST_F(ActivityTypeTest, ReadActivityTakesItsCodeFromTheTableAndHasNoValidTimes)
+{
+    Archive archive(kEarlyBytes);
+    ActivityType activity;
+    activity.displayCode = "left over";
+    std::string error = "stale";
+    activity.Serialize(archive, error);
+
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(archive.Remaining(), 0u);
+    EXPECT_EQ(activity.name, "Early");
+    EXPECT_EQ(activity.description, "x");
+    EXPECT_EQ(activity.id, 1);
+    EXPECT_EQ(activity.code, "D");
+    EXPECT_EQ(activity.loading, 150);
+    EXPECT_TRUE(activity.leave);
+    EXPECT_FALSE(activity.paid);
+    EXPECT_EQ(activity.startTime, TimeC(7, 5, false));
+    EXPECT_EQ(activity.endTime, TimeC(15, 30, false));
+    EXPECT_EQ(activity.duration, TimeC(8, 25, false));
+    EXPECT_EQ(activity.breakTime, TimeC(0, 30, false));
+    EXPECT_EQ(activity.displayCode, "") << "fields that are not filed take their defaults";
+}
+
+TEST_F(ActivityTypeTest, AnyNonZeroFlagByteReadsAsSet)
+{
+    Bytes bytes = kEarlyBytes;
+    bytes[14] = 7;  // leave
+    bytes[15] = 0x80;  // paid
+    Archive archive(bytes);
+    ActivityType activity;
+    std::string error;
+    activity.Serialize(archive, error);
+    EXPECT_TRUE(activity.leave);
+    EXPECT_TRUE(activity.paid);
+}
+
+TEST_F(ActivityTypeTest, ActivityWithUnknownIdKeepsAnEmptyCodeAndHandsBackTheError)
+{
+    Bytes bytes = kEarlyBytes;
+    bytes[8] = 99;  // id
+    Archive archive(bytes);
+    ActivityType activity;
+    std::string error;
+    activity.Serialize(archive, error);
+    EXPECT_EQ(activity.id, 99);
+    EXPECT_EQ(activity.code, "");
+    EXPECT_EQ(error, "No Activity for \"Early\" (id) 99");
+}
+
+TEST_F(ActivityTypeTest, MalformedActivitiesAreArchiveErrors)
+{
+    struct Case {
+        const char* what;
+        Bytes bytes;
+    };
+    Bytes negativeTime = kEarlyBytes;
+    negativeTime[16] = 0xFF;
+    negativeTime[17] = 0xFF;
+    negativeTime[18] = 0xFF;
+    negativeTime[19] = 0xFF;
+    Bytes hugeHour = kEarlyBytes;
+    hugeHour[20] = 0x00;
+    hugeHour[21] = 0x64;  // 25600: hour 256
+    const Case cases[] = {
+        {"ends early", Bytes(kEarlyBytes.begin(), kEarlyBytes.end() - 1)},
+        {"negative time", negativeTime},
+        {"hour beyond a byte", hugeHour},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Archive archive(c.bytes);
+        ActivityType activity;
+        std::string error;
+        EXPECT_THROW(activity.Serialize(archive, error), ArchiveError);
+    }
+}
+
+TEST_F(ActivityTypeTest, LoadingBeyondSixteenBitsIsFiledInWholePercentOrRefused)
+{
+    struct Case {
+        std::int32_t loading;
+        std::int16_t filed;  // ignored when refused
+        bool refused;
+    };
+    const Case cases[] = {
+        {10000, 10000, false},
+        {32767, 32767, false},
+        {-5, -5, false},
+        {40000, 400, false},     // 400 % said in whole percent
+        {100000, 1000, false},   // 1000 %, the largest whole percent
+        {40050, 0, true},        // 400.5 % has no 16-bit form
+        {100100, 0, true},       // 1001 would read as 10.01 %
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loading);
+        ActivityType activity = EarlyActivity();
+        activity.loading = c.loading;
+        Archive archive;
+        std::string error;
+        if (c.refused) {
+            EXPECT_THROW(activity.Serialize(archive, error), ArchiveError);
+            continue;
+        }
+        activity.Serialize(archive, error);
+        Archive reader(archive.Bytes());
+        ActivityType read;
+        read.Serialize(reader, error);
+        EXPECT_EQ(read.loading, c.filed);
+    }
+}
+
+TEST_F(ActivityTypeTest, LoadingIsShownInWholePercentUpTo1000AndHundredthsAbove)
+{
+    struct Case {
+        std::int32_t loading;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {100, "100.00"}, {10000, "100.00"}, {15000, "150.00"}, {1000, "1000.00"},
+        {1001, "10.01"}, {50, "50.00"},     {5, " 5.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loading);
+        EXPECT_EQ(FormatLoading(c.loading), c.shown);
+    }
+}
+
+}  // namespace
+}  // namespace korvex

@@ -1,0 +1,132 @@
+#include "platform/ProfileText.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace korvex {
+namespace {
+
+struct ReadCase {
+    const char* what;
+    std::string file;
+    std::string section;
+    std::string key;
+    std::optional<std::string> expected;
+};
+
+TEST(ProfileTextTest, ReadsKeysAsTheLineSyntaxSays)
+{
+    const ReadCase cases[] = {
+        {"section and key ignore ASCII case", "[Holidays]\nDates=x\n", "HOLIDAYS", "dates", "x"},
+        {"Latin-1 letters fold on code points", "[\xC3\x9C" "ber]\nSchl\xC3\xBCssel=1\n",
+         "\xC3\xBC" "BER", "SCHL\xC3\x9CSSEL", "1"},
+        {"blanks around names and value are trimmed", "  [ Sec ]  \n  Key \t=  some value \t\n",
+         "sec", "key", "some value"},
+        {"the first = splits", "[S]\nk = a=b =c\n", "S", "k", "a=b =c"},
+        {"present but empty", "[S]\nk=\n", "S", "k", ""},
+        {"present with only blanks", "[S]\nk=   \n", "S", "k", ""},
+        {"missing key", "[S]\nk=1\n", "S", "j", std::nullopt},
+        {"missing section", "[S]\nk=1\n", "T", "k", std::nullopt},
+        {"key of the next section is not seen", "[A]\n[B]\nk=1\n", "A", "k", std::nullopt},
+        {"keys before the first section belong to none", "k=1\n[S]\n", "S", "k", std::nullopt},
+        {"first matching key counts", "[S]\nk=1\nK=2\n", "S", "k", "1"},
+        {"first matching section counts", "[S]\na=1\n[s]\na=2\nb=3\n", "S", "a", "1"},
+        {"a repeated section is not searched", "[S]\na=1\n[s]\nb=3\n", "S", "b", std::nullopt},
+        {"comments are not keys", "[S]\n;k=1\n  #k=2\nk=3\n", "S", "k", "3"},
+        {"CRLF ends leave no carriage return", "[S]\r\nk=v\r\n", "S", "k", "v"},
+        {"a lone CR ends a line", "[S]\rk=v\rj=w", "S", "j", "w"},
+        {"last line without an end", "[S]\nk=v", "S", "k", "v"},
+        {"text after the closing bracket", "[S] ; note\nk=v\n", "S", "k", "v"},
+        {"a line without = is no key", "[S]\nk\nk=v\n", "S", "k", "v"},
+        {"Windows-1252 bytes are decoded", "[S]\nName=Caf\xE9\n", "S", "name", "Caf\xC3\xA9"},
+        {"UTF-8 is taken as it is", "[S]\nName=Caf\xC3\xA9\n", "S", "name", "Caf\xC3\xA9"},
+        {"a byte-order mark is skipped", "\xEF\xBB\xBF[S]\nk=v\n", "S", "k", "v"},
+        {"an empty key name finds nothing", "[S]\n=v\n", "S", "", std::nullopt},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ProfileText(c.file).Get(c.section, c.key), c.expected);
+    }
+}
+
+struct WriteCase {
+    const char* what;
+    std::string before;
+    std::string section;
+    std::string key;
+    std::string value;
+    std::string after;
+};
+
+TEST(ProfileTextTest, WritingChangesOnlyTheKeysLine)
+{
+    const WriteCase cases[] = {
+        {"replaces the value, other lines byte for byte",
+         "; top\r\n[A]\r\n x = 1 \r\n  ; note\r\n[B]\r\ny=2\r\nz=3\r\n", "b", "Y", "new",
+         "; top\r\n[A]\r\n x = 1 \r\n  ; note\r\n[B]\r\nY=new\r\nz=3\r\n"},
+        {"adds after the last key of a middle section, before its blank lines",
+         "[A]\na=1\n\n[B]\nb=1\n; remark\n\n\n[C]\nc=1\n", "B", "new", "v",
+         "[A]\na=1\n\n[B]\nb=1\nnew=v\n; remark\n\n\n[C]\nc=1\n"},
+        {"a section without keys gets the key after its heading",
+         "[A]\n\n[B]\n", "A", "k", "v", "[A]\nk=v\n\n[B]\n"},
+        {"adds the section at the end", "[A]\na=1\n", "B", "b", "2", "[A]\na=1\n[B]\nb=2\n"},
+        {"ends an unterminated last line first", "[A]\na=1", "A", "b", "2", "[A]\na=1\nb=2\n"},
+        {"new lines take the file's line ends", "[A]\r\na=1\r\n", "B", "b", "2",
+         "[A]\r\na=1\r\n[B]\r\nb=2\r\n"},
+        {"an empty text gets section and key", "", "S", "k", "v", "[S]\nk=v\n"},
+        {"names are stored trimmed", "", " S ", " k ", "v", "[S]\nk=v\n"},
+        {"a value may hold =", "[S]\nk=1\n", "S", "k", "a=b", "[S]\nk=a=b\n"},
+        {"an empty value", "[S]\nk=1\n", "S", "k", "", "[S]\nk=\n"},
+        {"the first of repeated sections takes the key", "[S]\na=1\n[S]\nb=1\n", "s", "b", "2",
+         "[S]\na=1\nb=2\n[S]\nb=1\n"},
+        {"a byte-order mark stays", "\xEF\xBB\xBF[S]\nk=1\n", "S", "k", "2", "\xEF\xBB\xBF[S]\nk=2\n"},
+        {"a Windows-1252 file is written as UTF-8", "[S]\nName=Caf\xE9\n", "S", "k", "v",
+         "[S]\nName=Caf\xC3\xA9\nk=v\n"},
+        {"a commented-out key is left alone", "[S]\n;k=1\n", "S", "k", "2", "[S]\nk=2\n;k=1\n"},
+    };
+    for (const WriteCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProfileText text(c.before);
+        text.Set(c.section, c.key, c.value);
+        EXPECT_EQ(text.ToBytes(), c.after);
+        EXPECT_EQ(text.Get(c.section, c.key), c.value);
+    }
+}
+
+struct RefusedCase {
+    const char* what;
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
+TEST(ProfileTextTest, RefusesEntriesThatWouldNotReadBack)
+{
+    const RefusedCase cases[] = {
+        {"LF in a value", "S", "k", "a\nb"},
+        {"CR in a value", "S", "k", "a\rb"},
+        {"= in a key", "S", "a=b", "v"},
+        {"LF in a key", "S", "a\nb", "v"},
+        {"empty key", "S", "", "v"},
+        {"blank key", "S", "  ", "v"},
+        {"key that reads as a section", "S", "[x", "v"},
+        {"key that reads as a comment", "S", ";x", "v"},
+        {"key that reads as a hash comment", "S", "#x", "v"},
+        {"] in a section name", "a]b", "k", "v"},
+        {"CR in a section name", "a\rb", "k", "v"},
+        {"empty section name", "", "k", "v"},
+        {"value that is not UTF-8", "S", "k", "Caf\xE9"},
+    };
+    const std::string before = "[S]\r\nk=old\r\n";
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProfileText text(before);
+        EXPECT_THROW(text.Set(c.section, c.key, c.value), ProfileError);
+        EXPECT_EQ(text.ToBytes(), before);
+    }
+}
+
+}  // namespace
+}  // namespace korvex
