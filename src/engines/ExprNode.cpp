@@ -1,7 +1,5 @@
 #include "engines/ExprNode.h"
 
-#include "model/DateC.h"
-
 #include <utility>
 
 namespace korvex {
@@ -16,11 +14,6 @@ bool IsArithmetic(ExprNode::Kind kind)
 bool IsChain(ExprNode::Kind kind)
 {
     return kind == ExprNode::kAnd || kind == ExprNode::kOr;
-}
-
-std::int32_t DayNumberOfText(std::string_view text)
-{
-    return DateC(text).GetDayNumber();
 }
 
 // Integer arithmetic in 64 bits, wrapped to 32 as the roster's integers are.
@@ -120,9 +113,9 @@ std::int32_t ExprNode::EvaluatePair(const CustomisationContext& context) const
     case Operands::Texts:
         return CompareTexts(context);
     case Operands::DateText:
-        return Combine(left_->Evaluate(context), DayNumberOfText(right_->GetText(context)));
+        return Combine(left_->Evaluate(context), right_->GetDayNumber(context));
     case Operands::TextDate:
-        return Combine(DayNumberOfText(left_->GetText(context)), right_->Evaluate(context));
+        return Combine(left_->GetDayNumber(context), right_->Evaluate(context));
     case Operands::Numbers:
         break;
     }

@@ -11,6 +11,11 @@ std::string_view ValNode::GetText(const CustomisationContext& /*context*/) const
     return {};
 }
 
+std::int32_t ValNode::GetDayNumber(const CustomisationContext& context) const
+{
+    return DateC(GetText(context)).GetDayNumber();
+}
+
 void ValNode::PutInto(CustomisationContext& context) const
 {
     switch (valueType_) {

@@ -26,6 +26,9 @@ public:
     // The text of a text node; empty for every other node. The view stays
     // valid until the node or the context's symbol changes.
     virtual std::string_view GetText(const CustomisationContext& context) const;
+    // The text read as a date in the user's date style: its day number, -1
+    // when it is no date.
+    virtual std::int32_t GetDayNumber(const CustomisationContext& context) const;
 
     // Makes this node's value the context's symbol: a text as it is, a number
     // as its decimal text, a date in the user's date style, nothing (empty)

@@ -33,7 +33,7 @@ public:
     // A day line of `dayCount` void days from `start`.
     RstrPersonC(RstrGroupC* group, std::string name, DateC start, std::int32_t dayCount);
     // Copies the name, grade, group, display line and the day line (as a day
-    // line copies: no end date, no split-day pieces); none of the personal
+    // line copies: no end date, no split-day activities); none of the personal
     // details, notes, skills or counts.
     RstrPersonC(const RstrPersonC& other);
     RstrPersonC& operator=(const RstrPersonC&) = delete;
@@ -113,7 +113,7 @@ public:
     void RenameSkill(std::string_view oldName, std::string newName);
     // "{" + names joined by "," + "}"; "{}" for none.
     std::string GetSkillsString() const;
-    // Appends every non-empty piece of the text split at "{", "}" and ",",
+    // Appends every non-empty name of the text split at "{", "}" and ",",
     // keeping the skills already held.
     void SetSkillsFromString(std::string_view text);
 

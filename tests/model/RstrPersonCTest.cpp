@@ -136,7 +136,7 @@ TEST_F(RstrPersonCTest, CopyTakesNameGradeGroupLineAndDaysOnly)
     EXPECT_EQ(copy.GetNotes().GetNoteCount(), 0);
 }
 
-TEST_F(RstrPersonCTest, SkillsFromTextAppendEveryNonEmptyPiece)
+TEST_F(RstrPersonCTest, SkillsFromTextAppendEveryNonEmptyName)
 {
     struct Case {
         const char* text;
