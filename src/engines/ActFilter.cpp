@@ -59,12 +59,13 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix)
     return true;
 }
 
-// The end of a run of word bytes from `pos`, at most `limit` bytes past
-// `start` and never inside a multi-byte character.
-std::size_t WordEnd(std::string_view text, std::size_t start, std::size_t pos)
+// The end of a token that starts at `start` and goes on from `pos` over word
+// bytes (and slashes when `slashes` is set): at most the longest token, and
+// never inside a multi-byte character.
+std::size_t WordEnd(std::string_view text, std::size_t start, std::size_t pos, bool slashes)
 {
     const std::size_t limit = std::min(text.size(), start + ActFilter::kMaxTokenLength);
-    while (pos < limit && IsWordByte(text[pos])) {
+    while (pos < limit && (IsWordByte(text[pos]) || (slashes && text[pos] == '/'))) {
         ++pos;
     }
     while (pos > start + 1 && pos < text.size() && IsContinuationByte(text[pos])) {
@@ -488,20 +489,12 @@ void ActFilter::NextToken()
     }
     if (text[pos] == '%') {
         token_ = Token::Symbol;
-        tokenEnd_ = WordEnd(text, pos, pos + 1);
+        tokenEnd_ = WordEnd(text, pos, pos + 1, false);
         return;
     }
     // A literal: its first character (whole), then letters, digits and "/".
     token_ = Token::Literal;
-    std::size_t end = CharactersForward(text, pos, 1);
-    const std::size_t limit = std::min(text.size(), pos + kMaxTokenLength);
-    while (end < limit && (IsWordByte(text[end]) || text[end] == '/')) {
-        ++end;
-    }
-    while (end > pos + 1 && end < text.size() && IsContinuationByte(text[end])) {
-        --end;
-    }
-    tokenEnd_ = end;
+    tokenEnd_ = WordEnd(text, pos, CharactersForward(text, pos, 1), true);
 }
 
 std::string_view ActFilter::TokenText() const

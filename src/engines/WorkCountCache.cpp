@@ -82,7 +82,8 @@ WorkCountCache::Totals WorkCountCache::BuildTotals(const CustomisationContext& c
     const CKXDoc& document = *context.document;
     const std::int32_t dayCount = document.GetDayCount();
     RstrPersonC scratch(*context.person);
-    document.GenerateLine(&scratch, 0, dayCount, context.lineNumber - 1, false);
+    document.GenerateLine(&scratch, context.groupNumber - 1, 0, dayCount, context.lineNumber - 1,
+                          false);
 
     const WorkDayTest test;
     Totals totals(static_cast<std::size_t>(dayCount) + 1, 0);

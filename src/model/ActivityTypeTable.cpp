@@ -1,6 +1,8 @@
 #include "model/ActivityTypeTable.h"
 
 #include "model/CIniFile.h"
+#include "platform/ProfileText.h"
+#include "platform/TextUtil.h"
 #include "shell/ErrorLog.h"
 
 #include <fmt/printf.h>
@@ -42,23 +44,6 @@ std::int32_t ClampToInt32(std::int64_t value)
         value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-// Leading blanks, an optional sign and the leading decimal digits; no digits
-// give 0, a number beyond 32 bits the nearest 32-bit value.
-std::int32_t ParseNumber(std::string_view text)
-{
-    std::size_t pos = text.find_first_not_of(" \t");
-    if (pos == std::string_view::npos)
-        return 0;
-    const bool negative = text[pos] == '-';
-    if (text[pos] == '-' || text[pos] == '+')
-        ++pos;
-    constexpr std::int64_t kBeyond = std::int64_t {std::numeric_limits<std::int32_t>::max()} + 2;
-    std::int64_t magnitude = 0;
-    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos)
-        magnitude = std::min(kBeyond, magnitude * 10 + (text[pos] - '0'));
-    return ClampToInt32(negative ? -magnitude : magnitude);
-}
-
 // hour * 100 + minute; not valid, as every time read from a file. A value
 // that no time can hold (negative, or above 255 hours) reads as 0:00.
 TimeC TimeOfNumber(std::int32_t value)
@@ -83,24 +68,24 @@ std::int32_t LoadingOfNumber(std::int32_t value)
 void ApplyField(ActivityType& type, std::size_t index, std::string_view text)
 {
     switch (index) {
-    case 0: type.id = ParseNumber(text); break;
+    case 0: type.id = ParseLeadingInt(text); break;
     case 1: type.name = text; break;
-    case 2: type.startTime = TimeOfNumber(ParseNumber(text)); break;
-    case 3: type.endTime = TimeOfNumber(ParseNumber(text)); break;
-    case 4: type.duration = TimeOfNumber(ParseNumber(text)); break;
-    case 5: type.breakTime = TimeOfNumber(ParseNumber(text)); break;
-    case 6: type.loading = LoadingOfNumber(ParseNumber(text)); break;
-    case 7: type.leave = ParseNumber(text) != 0; break;
-    case 8: type.paid = ParseNumber(text) != 0; break;
+    case 2: type.startTime = TimeOfNumber(ParseLeadingInt(text)); break;
+    case 3: type.endTime = TimeOfNumber(ParseLeadingInt(text)); break;
+    case 4: type.duration = TimeOfNumber(ParseLeadingInt(text)); break;
+    case 5: type.breakTime = TimeOfNumber(ParseLeadingInt(text)); break;
+    case 6: type.loading = LoadingOfNumber(ParseLeadingInt(text)); break;
+    case 7: type.leave = ParseLeadingInt(text) != 0; break;
+    case 8: type.paid = ParseLeadingInt(text) != 0; break;
     case 9:
         type.code = text;
         type.displayCode = text;  // until the display code's own field is read
         break;
     case 10: type.description = text; break;
-    case 11: type.needLeaveNote = ParseNumber(text) != 0; break;
+    case 11: type.needLeaveNote = ParseLeadingInt(text) != 0; break;
     case 12: type.reliefSelector = text; break;
     case 13: type.displayCode = text; break;
-    case 14: type.formalChangeTracked = ParseNumber(text) != 0; break;
+    case 14: type.formalChangeTracked = ParseLeadingInt(text) != 0; break;
     case 15: type.reliefActivityCode = text; break;
     case 16: type.aggregateCode = text; break;
     case 17: type.payCode = text; break;
@@ -113,22 +98,32 @@ void ApplyField(ActivityType& type, std::size_t index, std::string_view text)
 ActivityType ParseRecord(std::string_view record)
 {
     ActivityType type;
-    std::size_t begin = 0;
-    for (std::size_t index = 0; index < kRecordFieldCount; ++index) {
-        const std::size_t end = record.find(':', begin);
-        ApplyField(type, index, record.substr(begin, end == std::string_view::npos ? end : end - begin));
-        if (end == std::string_view::npos)
-            break;
-        begin = end + 1;
-    }
+    const std::vector<std::string_view> fields = SplitAt(record, ':');
+    for (std::size_t index = 0; index < fields.size() && index < kRecordFieldCount; ++index)
+        ApplyField(type, index, fields[index]);
     return type;
+}
+
+// The loading as filed. The reader takes a value below 1000 for whole
+// percent, so a loading below 10 % (1000 hundredths) is filed in whole
+// percent; one that is not a whole percent cannot be filed.
+std::int32_t FiledLoading(const ActivityType& type)
+{
+    if (type.loading >= kWholePercentLimit)
+        return type.loading;
+    if (type.loading % 100 != 0)
+        throw ProfileError(fmt::sprintf(
+            "The loading %.2f %% of activity type \"%s\" cannot be saved: a loading below 10 %% "
+            "must be a whole percent.",
+            type.loading / 100.0, type.name));
+    return type.loading / 100;
 }
 
 std::string FormatRecord(const ActivityType& type)
 {
     return fmt::sprintf("%d:%s:%d:%d:%d:%d:%d:%d:%d:%s:%s:%d:%s:%s:%d:%s:%s:%s", type.id, type.name,
                         NumberOfTime(type.startTime), NumberOfTime(type.endTime),
-                        NumberOfTime(type.duration), NumberOfTime(type.breakTime), type.loading,
+                        NumberOfTime(type.duration), NumberOfTime(type.breakTime), FiledLoading(type),
                         type.leave ? 1 : 0, type.paid ? 1 : 0, type.code, type.description,
                         type.needLeaveNote ? 1 : 0, type.reliefSelector, type.displayCode,
                         type.formalChangeTracked ? 1 : 0, type.reliefActivityCode,
@@ -283,10 +278,16 @@ void ActivityTypeTable::Read(const CIniFile& file)
 
 void ActivityTypeTable::Write(CIniFile& file) const
 {
+    // Every record is formed first, so one that cannot be filed leaves the
+    // section as it was.
+    std::vector<std::string> records;
+    records.reserve(types_.size());
+    for (const auto& [id, type] : types_)
+        records.push_back(FormatRecord(type));
     file.WriteInt(kSection, "IncludeBreakInTotals", includeBreakInTotals_ ? 1 : 0);
     std::int32_t index = 0;
-    for (const auto& [id, type] : types_)
-        file.WriteString(kSection, RecordKey(index++), FormatRecord(type));
+    for (const std::string& record : records)
+        file.WriteString(kSection, RecordKey(index++), record);
     file.WriteInt(kSection, "NumTypes", index);
 }
 

@@ -93,7 +93,10 @@ public:
     // adds each (binding the roles). A record whose id is outside 1..127 is
     // reported and left out; a missing record key ends the reading with a
     // message. Writing puts the break setting, one record per type in id
-    // order and then "NumTypes". File errors throw ProfileError.
+    // order and then "NumTypes". A loading below 10 % is written in whole
+    // percent (the reader multiplies values below 1000 by 100); one that is
+    // not a whole percent cannot be written and throws ProfileError before
+    // anything is written. File errors throw ProfileError.
     void Read(const CIniFile& file);
     void Write(CIniFile& file) const;
 

@@ -1,41 +1,13 @@
 #include "model/CIniFile.h"
 
 #include "platform/Profile.h"
+#include "platform/TextUtil.h"
 
 #include <fmt/printf.h>
 
-#include <limits>
 #include <optional>
 
 namespace korvex {
-
-namespace {
-
-// An optional sign and the leading decimal digits, clamped to 32 bits.
-std::int32_t ParseLeadingInt(std::string_view text)
-{
-    std::size_t pos = 0;
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
-        negative = text[pos] == '-';
-        ++pos;
-    }
-    // Accumulate the magnitude in 64 bits, stopping once it is past the range.
-    constexpr std::int64_t kLimit = std::int64_t {std::numeric_limits<std::int32_t>::max()} + 1;
-    std::int64_t magnitude = 0;
-    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
-        if (magnitude <= kLimit)
-            magnitude = magnitude * 10 + (text[pos] - '0');
-    }
-    const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value > std::numeric_limits<std::int32_t>::max())
-        return std::numeric_limits<std::int32_t>::max();
-    if (value < std::numeric_limits<std::int32_t>::min())
-        return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(value);
-}
-
-}  // namespace
 
 CIniFile::CIniFile(std::string path) : path_(std::move(path)) {}
 

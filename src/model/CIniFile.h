@@ -10,7 +10,9 @@ namespace korvex {
 // activity definitions or relief selector file), read and written key by key.
 // Section and key names compare without letter case; integers are stored as
 // decimal text. Every write reaches the file at once and is seen by the next
-// read through any CIniFile on the same file.
+// read through any CIniFile on the same file; inside a ProfileBatch on the
+// file (platform/ProfileBatch.h) writes are seen by reads at once and reach
+// the file together when the batch is committed.
 //
 // Reads of a missing file, section or key give the caller's default, and so
 // does every read of an object without a path. Failures throw ProfileError

@@ -1,5 +1,8 @@
 #include "model/CKXDoc.h"
 
+#include "engines/ActFilter.h"
+#include "engines/ReliefLogC.h"
+#include "engines/RstrPatternRec.h"
 #include "model/ActivityTypeTable.h"
 #include "model/CPresentationSettings.h"
 #include "model/RstrPersonC.h"
@@ -27,7 +30,7 @@ DateC Today()
 
 }  // namespace
 
-CKXDoc::CKXDoc()
+CKXDoc::CKXDoc() : reliefLog_(std::make_unique<ReliefLogC>())
 {
     SetDefaults();
 }
@@ -105,6 +108,9 @@ void CKXDoc::ResetRoster()
     shiftOffsets_.RemoveAll(true);
     groups_.RemoveAll(true);
     retiredGroups_.RemoveAll(true);
+    reliefLog_->Clear();
+    patternRecords_.clear();
+    ClearWorkCountCache();
     SetDefaults();
     UpdateAllViews(hint::kRosterRebuilt);
 }

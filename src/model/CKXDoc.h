@@ -11,7 +11,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +22,10 @@
 namespace korvex {
 
 class CUpdates;  // the cells changed by one relief, defined with the totals
+class ReliefLogC;
+class RstrPatternRec;
+class RstrTemplateC;
+class Archive;
 
 // The update hints: what changed, told to every view.
 namespace hint {
@@ -66,6 +72,11 @@ public:
 
     // The right that lets a user see days before the history limit.
     static constexpr std::uint32_t kRightViewRestrictedData = 0x4000;
+    // The rights the day edits test: changing restricted periods after a
+    // question, and the mandatory roster and leave notes.
+    static constexpr std::uint32_t kRightChangeRestrictedPeriods = 0x20;
+    static constexpr std::uint32_t kRightMandatoryRosterNote = 0x100;
+    static constexpr std::uint32_t kRightMandatoryLeaveNote = 0x200;
 
     // Number of the unnamed filed values C1..C6.
     static constexpr std::size_t kValueCCount = 6;
@@ -81,7 +92,8 @@ public:
     // the void code for a role no activity type bears).
     void SetDefaults();
     // Empties the roster (shift offsets, both group lists with their people,
-    // every reference to them), sets the defaults and sends hint 8. The
+    // every reference to them, the pattern records and the %work cache),
+    // sets the defaults and sends hint 8. The
     // cut-and-paste block survives.
     void ResetRoster();
     // The framework's emptying step: ResetRoster.
@@ -105,6 +117,9 @@ public:
     // The current user's rights word (no rights until one is given).
     void SetUserRights(std::uint32_t rights) { userRights_ = rights; }
     std::uint32_t GetUserRights() const { return userRights_; }
+    // The name of the current user's login group (empty until one is given).
+    void SetUserLoginGroup(std::string group) { userLoginGroup_ = std::move(group); }
+    const std::string& GetUserLoginGroup() const { return userLoginGroup_; }
 
     // --- Roster settings (filed) -----------------------------------------
     std::uint16_t GetFileVersion() const { return fileVersion_; }
@@ -188,10 +203,271 @@ public:
                                           const DateC& date, std::int32_t group,
                                           std::int32_t line, std::int32_t cycle) const;
 
+    // --- Generation from the template (CKXDocGeneration.cpp) -------------
+    // Groups are named by their index among the active groups (0-based) and
+    // days by their index from the start date. A group's pattern record is
+    // its own under the multi-pattern flag, else record 0; a group without a
+    // record (beyond the records) or with a pattern of length 0 has no
+    // pattern: its days are Off, its cycle -1, position 0 and length 0.
+    // Under relief strategy 2 the last active group is the external group,
+    // whose days are always Off.
+
+    // Takes the template over: its settings and one pattern record per
+    // pattern of the count rule (pattern lines parsed, an invalid code
+    // reported; customisation texts compiled). Value A becomes 12; the relief
+    // strategy changes only to a value 0..4. Empties the %work cache.
+    void ApplyTemplate(const RstrTemplateC& rosterTemplate);
+    // Writes the roster's settings and pattern records back into the
+    // template (the patterns' customisation texts stay as they were).
+    void StoreTemplate(RstrTemplateC& rosterTemplate) const;
+    // Applies the environment's template of the roster's template name again,
+    // without touching the days; false when the environment has none.
+    bool ReapplyTemplate();
+    // Fills days [from, to) of the person's line (lengthened to `to` days)
+    // from the pattern of the person's group, at the person's place in it or
+    // at `line` (0-based) when that is not -1; with `customise`, every
+    // patterned day passes through the pattern's customisation (a result
+    // that is no code gives the void code). A person outside the active
+    // groups gets Off days. Always true.
+    bool GenerateLine(RstrPersonC* person, std::int32_t from, std::int32_t to, std::int32_t line,
+                      bool customise) const;
+    // The same for the group of that index, whatever group the person is in,
+    // so that a scratch person can be generated without touching the roster.
+    bool GenerateLine(RstrPersonC* person, std::int32_t group, std::int32_t from, std::int32_t to,
+                      std::int32_t line, bool customise) const;
+    // Regenerates days [from, from + count) of every active person (a person
+    // whose line is shorter than `from` from the end of the line), runs the
+    // range customisers and then every person's customisation; false when a
+    // customisation stopped with a message. Empties the %work cache first.
+    bool GenerateRange(std::int32_t from, std::int32_t count);
+    // The customisers that work across people, over days [from, from +
+    // count): the matrix patterns, then (one pattern for all groups) the
+    // overflow customiser when pattern record 0 asks for it.
+    void CustomiseRange(std::int32_t from, std::int32_t count);
+    // Passes days [from, from + count) of the person through the pattern's
+    // customisation (not-counted days, split days and days naming no type
+    // are left alone). An empty result or one that is no type's code shows
+    // a message and answers false; the days before it keep their results.
+    bool ApplyCustomisation(RstrPersonC* person, std::int32_t from, std::int32_t count,
+                            std::int32_t line);
+    // The pattern cycle (-1 before the group's pattern starts) and the
+    // 0-based position in the pattern of the person's group on the date,
+    // without the line offset.
+    void GetPatternPosition(const RstrPersonC* person, const DateC& date, std::int32_t& cycle,
+                            std::int32_t& position) const;
+    // The days after which the group's pattern meets the same weekdays
+    // again: the least common multiple of 7 and the pattern length; 0
+    // without a pattern.
+    std::int32_t GetGroupCycleLength(std::int32_t group) const;
+    // The day index at which the group's pattern begins (group offset plus
+    // start-weekday offset) and GetGroupCycleLength; 0 and 0 without a pattern.
+    void GetGroupStart(std::int32_t group, std::int32_t& offset, std::int32_t& cycleLength) const;
+    // Lines of the group: the external group's size for the external group;
+    // else the people per group, replaced by the pattern's non-zero group
+    // size except under relief strategy 2.
+    std::int32_t GetGroupSize(std::int32_t group) const;
+    // Whether the group of that index is the external group.
+    bool IsExternalGroup(std::int32_t group) const;
+    // The pattern records taken from the template.
+    std::int32_t GetPatternRecordCount() const { return static_cast<std::int32_t>(patternRecords_.size()); }
+    // The record at the index, or null outside the records.
+    const RstrPatternRec* GetPatternRecord(std::int32_t index) const;
+    // The record of the group of that index, or null when it has none.
+    const RstrPatternRec* GetPatternRecordForGroup(std::int32_t group) const;
+
+    // --- Matrix customisation (CKXDocMatrix.cpp) -------------------------
+    // Sets days off by the matrix of each active group's pattern over days
+    // [from, end) of the group's people; rows of unequal lengths show a
+    // message and end it there (false).
+    bool ApplyMatrixPatternAll(std::int32_t from, std::int32_t end);
+    // The matrix of the person's group over days [from, end) of the person;
+    // false when the matrix could not be applied.
+    bool ApplyMatrixPattern(RstrPersonC* person, std::int32_t from, std::int32_t end);
+
+    // --- Change log (CKXDocReliefLog.cpp) --------------------------------
+    // The roster's change log; the document owns it for its whole life and
+    // ResetRoster empties it.
+    ReliefLogC& GetReliefLog();
+    const ReliefLogC& GetReliefLog() const;
+    // Reverts the person's logged change of `count` days from `first`: the
+    // newest header of the person covering those days gives each day's old
+    // code back to the person and to the day's reliever (found by group and
+    // name among the active groups), and leave notes starting on a reverted
+    // day and formal changes on it are removed. Skipped days stay as they
+    // are. A day is reverted whole or not at all: a day whose reliever is
+    // missing, or that lies outside a day line, is left alone and logged.
+    // The header is removed, even when only some of its days were asked
+    // for. When a day was restored, the totals of the people changed are
+    // recalculated, the document is marked modified and hints 13 and 0 are
+    // sent. The error log is emptied first; when errors were logged a
+    // warning names their count and the answer is false.
+    bool ReinstateReliefs(RstrPersonC& person, const DateC& first, std::int32_t count);
+
+    // --- Roster file (CKXDocSerialize.cpp) -------------------------------
+    // Writes the whole roster in the current file version, or reads a roster
+    // file of any version from 0x101 to 0x310 into an emptied document. On
+    // reading, `rosterPath` names the file read: its companion environment
+    // file (CompanionEnvironmentPath) is loaded and the roster's template
+    // applied; at the end the version becomes current, no person is
+    // selected, the totals are computed, the lines numbered, the unavailable
+    // days rebuilt and hint 4 sent. Every length, count and index read is
+    // checked. Throws ArchiveError for a damaged file (including bytes left
+    // after the roster), RosterRefusedError after showing why a file too new
+    // or without its template cannot be opened, and ProfileError when the
+    // environment file cannot be read. A failed read leaves the document
+    // partly filled: the caller empties it (OpenRosterFile does).
+    void Serialize(Archive& archive, const std::filesystem::path& rosterPath = {});
+    // The file the roster was last read from or saved to; empty for none.
+    const std::filesystem::path& GetPathName() const { return pathName_; }
+    void SetPathName(std::filesystem::path path) { pathName_ = std::move(path); }
+
+    // --- Day editing (CKXDocEditing.cpp, CKXDocDayNotes.cpp) -------------
+    // Days are day indices from the start date unless a date is taken. The
+    // changing operations recalculate the changed people's totals over the
+    // totals period, mark the document modified and send hint 0, unless
+    // said otherwise.
+
+    // Crew modes of FindDayCrew.
+    static constexpr std::int32_t kCrewShift = 0;  // working the person's shift
+    static constexpr std::int32_t kCrewDay = 1;    // everybody working that day
+    static constexpr std::int32_t kCrewGroup = 2;  // the person's group that day
+
+    // Whether the user may change `dayCount` days from `first`. Refused with
+    // "Roster is locked for change." during a lock-down that includes today,
+    // unless the user's login group bears the reserved name; allowed within
+    // the allowed data-entry period; outside it a user with the restricted-
+    // period right is asked whether to go on, anybody else is told the
+    // period and refused.
+    bool CanChangeRoster(const DateC& first, std::int32_t dayCount);
+    // Moves `dayCount` days from `first` of the source to the target (the
+    // source's days become blank) or, with `exchange`, swaps them; split days
+    // move with their pieces. Days beyond the roster are left out. False,
+    // with nothing changed, for the same person, no days, or when
+    // CanChangeRoster refuses the days. No change-log entries.
+    bool MoveDays(RstrPersonC& source, RstrPersonC& target, const DateC& first,
+                  std::int32_t dayCount, bool exchange);
+    // Appends to `crew` every person of the active groups (the person
+    // included) whose day is counted and who, by the mode, works the
+    // person's shift (the same code, a logged previous code equal to it, or
+    // a working activity whose times overlap the person's), works at all,
+    // or belongs to the person's group. Answers the number appended.
+    std::int32_t FindDayCrew(std::int32_t mode, const RstrPersonC& person, std::int32_t day,
+                             std::vector<RstrPersonC*>& crew) const;
+    // Whether two shifts overlap: each ends its duration after its start on
+    // the 24-hour clock, an end before its start being on the next day.
+    static bool ShiftTimesOverlap(const TimeC& startA, const TimeC& durationA, const TimeC& startB,
+                                  const TimeC& durationB);
+
+    // The block buffer: one line per person of a copied block, each as long
+    // as the copied range, split days with their pieces. It survives the
+    // emptying of the roster.
+    const std::vector<RstrDaysC>& GetBlock() const { return blockLines_; }
+    // Copies `dayCount` days from `first` of `people` consecutive members of
+    // the person's group, starting with the person, into the block buffer.
+    // False, with "Internal error: copy  past end of group", when the group
+    // has fewer members from the person on.
+    bool CopyBlock(const RstrPersonC& person, std::int32_t people, const DateC& first,
+                   std::int32_t dayCount);
+    // Copies as CopyBlock ("Internal error: cut past end of group"), then
+    // sets each person's days to Off, filing one change-log header per
+    // person with each day's previous code.
+    bool CutBlock(RstrPersonC& person, std::int32_t people, const DateC& first,
+                  std::int32_t dayCount);
+    // Writes the block buffer's lines from `first` on to the person and the
+    // following members of the group ("Cannot paste past end of group" when
+    // there are too few), one change-log header per person. A block running
+    // past the roster's last day is cut there. False, with nothing changed,
+    // for an empty buffer, a date outside the roster, or when
+    // CanChangeRoster refuses the pasted days. The buffer is kept.
+    bool PasteBlock(RstrPersonC& person, const DateC& first);
+
+    // False with no selected person, or when a day of the selected range
+    // bears the Unavailable type and that type is leave; else true.
+    bool CheckRangeAvailable() const;
+    // Adds an absence marker on the date when `add` is set and none covers
+    // it, or removes the marker covering it; true (modified, hint 0) when
+    // something changed.
+    bool ToggleAbsentMarker(RstrPersonC& person, const DateC& date, bool add);
+    // Asks for the roster note of `dayCount` days from `first`. Required:
+    // until a note is added or the user gives up ("A Note must be
+    // entered."); false only then. Else an existing note of exactly the
+    // range, or one covering a day of it that the user chooses to edit, is
+    // changed or deleted; otherwise a new note can be added. Hint 0 always.
+    bool AddNote(RstrPersonC& person, const DateC& first, std::int32_t dayCount, bool required);
+    // True unless the code's activity type needs a note and the user must
+    // give one; then AddNote (required) over `dayCount` days from the day.
+    bool RequireRosterNote(DayCodeC code, RstrPersonC& person, std::int32_t day,
+                           std::int32_t dayCount);
+    // Asks for the leave form number of `dayCount` days from `first` until
+    // one is entered (a leave note is filed: true) or the user gives up
+    // ("A leave note must be entered.": false).
+    bool AddLeaveNote(RstrPersonC& person, const DateC& first, std::int32_t dayCount);
+    // Whether a change of the day from the old to the new activities may go
+    // on. By the formal-change trigger (0 a tracked new activity, 1 a
+    // tracked old one, 2 either, else never) the formal change dialog is
+    // shown, which files a formal change, a roster note or nothing; false
+    // only when it is cancelled. Always true while work preferences are
+    // applied. No totals or hint.
+    bool RecordFormalChange(RstrPersonC& person, std::int32_t day,
+                            const std::vector<ActivityType>& oldActivities,
+                            const std::vector<ActivityType>& newActivities);
+    // Sets the day's code when RecordFormalChange allows it (true); no
+    // totals, hint or modified mark.
+    bool ChangeDayCode(RstrPersonC& person, DayCodeC code, std::int32_t day);
+    // Edits the timed pieces of the person's day in the split-day dialog;
+    // after OK the day becomes Off (no pieces), a plain day (one piece equal
+    // to the type of its name), or a split day, and the formal change is
+    // recorded. False when the dialog or CanChangeRoster refused.
+    bool SplitDayActivity(RstrPersonC& person, const DateC& date);
+    // True, with "Used in Roster by %s (%s), day %s" in `message`, when a
+    // day of an active or retired person (counted or not, or a piece of a
+    // split day) bears the activity type.
+    bool IsActivityTypeUsed(const ActivityType& type, std::string& message) const;
+
+    // Set while work preferences are applied: no formal change is asked.
+    void SetNoFormalChangePrompt(bool set) { noFormalChangePrompt_ = set; }
+    bool GetNoFormalChangePrompt() const { return noFormalChangePrompt_; }
+
     // --- Totals period ---------------------------------------------------
     // First day of the totals period; -1 means the cycle that contains today.
     DateC GetTotalsStartDate() const { return totalsStart_; }
     std::uint16_t GetTotalsLength() const { return totalsLength_; }
+
+    // --- Totals (CKXDocTotals.cpp) -------------------------------------
+    // Shows the resolved totals period in the status bar's totals pane.
+    using TotalsPaneHook = std::function<void(const DateC& first, const DateC& last)>;
+    void SetTotalsPaneHook(TotalsPaneHook hook) { totalsPaneHook_ = std::move(hook); }
+    // The day counts of every person, the active groups first, then the
+    // retired ones, over [first, first + count); day index 0 is the start date.
+    void CalcAllTotals(const DateC& first, std::int32_t count);
+    // The totals period as its first and last day: a stored first day with
+    // its length (the first day alone for length 0), or for the marker -1
+    // the roster cycle that contains today (GetCurrentCycle). The period is
+    // shown through the totals-pane hook.
+    void GetTotalsPeriod(DateC& first, DateC& last) const;
+    // Either date unset stores the marker -1 (the current cycle). Otherwise
+    // the first day is kept within the roster's days, the last day between
+    // the first and the roster's last day, and the period stored as the
+    // first day and its length. Then every person's totals are computed over
+    // the resolved period and the totals-period callback is called with it.
+    void SetTotalsPeriod(const DateC& first, const DateC& last);
+    // Opens the "Roster Period" dialog on the stored period (both dates unset
+    // for the marker) and the roster's first and last day; after OK sets the
+    // chosen period and sends hint 5.
+    void ChooseTotalsPeriod();
+    // Empties the carry-over counts of every person of the active groups and
+    // marks the roster modified.
+    void ResetCarryOverTotals();
+    // Open the "Totals to Display" dialog on the process's roster
+    // (personal) totals items or line totals items; hint 11 after OK.
+    void OnChoosePersonTotals();
+    void OnChooseLineTotals();
+    // The person's day counts over the resolved totals period, after a change
+    // of the person's days.
+    void RecalcPersonTotals(RstrPersonC& person);
+    // Every person's day counts over the resolved totals period, after the
+    // roster was read, created, extended or regenerated.
+    void RecalcAllTotals();
 
     // --- View state ------------------------------------------------------
     // Stores the flags, sets the default printer to landscape (portrait in
@@ -293,6 +569,13 @@ private:
     bool IsGroupShownAt(const PtrArrayC<RstrGroupC>& list, std::int32_t groupIndex) const;
     std::int32_t ShownLineCount() const;
 
+    // Roster file (CKXDocSerialize.cpp).
+    void WriteRoster(Archive& archive);
+    void ReadRoster(Archive& archive, const std::filesystem::path& rosterPath);
+    void ReadLegacyPatternBlock(Archive& archive);
+    void CheckGrades() const;
+    void FinishRead();
+
     // Roster settings.
     std::uint16_t fileVersion_ = kFileVersion;
     std::string templateName_;
@@ -322,11 +605,15 @@ private:
     std::int32_t formalChangeTrigger_ = 0;
     std::uint16_t scaleTargets_ = 0;
     CTargets targets_;
+    std::vector<std::unique_ptr<RstrPatternRec>> patternRecords_;
 
     // People and the cut-and-paste block (not emptied with the roster).
     PtrArrayC<RstrGroupC> groups_;
     PtrArrayC<RstrGroupC> retiredGroups_;
     std::vector<RstrDaysC> blockLines_;
+
+    // The change log (emptied with the roster).
+    std::unique_ptr<ReliefLogC> reliefLog_;
 
     // Totals period.
     DateC totalsStart_;
@@ -355,12 +642,15 @@ private:
 
     // Document state and the hooks the program sets.
     bool modified_ = false;
+    std::filesystem::path pathName_;
     std::uint32_t userRights_ = 0;
+    std::string userLoginGroup_;
     std::vector<ObserverEntry> observers_;
     ObserverId nextObserverId_ = 1;
     SelectionCallback selectionCallback_;
     TotalsPeriodCallback totalsPeriodCallback_;
     PrinterOrientationHook printerOrientationHook_;
+    TotalsPaneHook totalsPaneHook_;
 };
 
 }  // namespace korvex

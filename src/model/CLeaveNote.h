@@ -1,37 +1,21 @@
 #pragma once
 
-#include "model/CNote.h"
+#include "model/CDateRangeNote.h"
 
 #include <string>
 #include <utility>
 
 namespace korvex {
 
-// A leave form number over a range of dates, both ends included.
-class CLeaveNote : public CNote {
+// A leave form number (the note's text) over a range of dates, both ends
+// included.
+class CLeaveNote : public CDateRangeNote {
 public:
-    CLeaveNote() : CNote(NoteKind::LeaveNote) {}
+    CLeaveNote() : CLeaveNote(DateC(), DateC(), std::string()) {}
     CLeaveNote(DateC start, DateC end, std::string text)
-        : CNote(NoteKind::LeaveNote), start_(start), end_(end), text_(std::move(text))
+        : CDateRangeNote(NoteKind::LeaveNote, start, end, std::move(text))
     {
     }
-
-    DateC GetStartDate() const { return start_; }
-    void SetStartDate(DateC date) { start_ = date; }
-    DateC GetEndDate() const { return end_; }
-    void SetEndDate(DateC date) { end_ = date; }
-    // The leave form number.
-    const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
-
-    // Start date, end date, text.
-    void Serialize(Archive& archive, std::uint16_t version) override;
-    bool GetCoveredDates(DateC& first, DateC& last) const override;
-
-private:
-    DateC start_;
-    DateC end_;
-    std::string text_;
 };
 
 }  // namespace korvex

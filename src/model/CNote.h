@@ -43,9 +43,6 @@ protected:
     CNote(const CNote&) = default;
     CNote& operator=(const CNote&) = default;
 
-    // Start date, end date and text: the data of the dated kinds.
-    static void SerializeDatedText(Archive& archive, DateC& start, DateC& end, std::string& text);
-
 private:
     NoteKind kind_;
 };

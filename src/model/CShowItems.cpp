@@ -3,6 +3,7 @@
 #include "model/ActivityTypeTable.h"
 #include "model/CIniFile.h"
 #include "model/NameCheck.h"
+#include "platform/TextUtil.h"
 
 #include <algorithm>
 #include <memory>
@@ -13,20 +14,6 @@ namespace korvex {
 namespace {
 
 constexpr std::string_view kShowItemsKey = "ShowItems";
-
-std::vector<std::string> SplitAtColons(std::string_view text)
-{
-    std::vector<std::string> parts;
-    std::size_t pos = 0;
-    while (pos <= text.size()) {
-        const std::size_t end = std::min(text.find(':', pos), text.size());
-        if (end > pos) {
-            parts.emplace_back(text.substr(pos, end - pos));
-        }
-        pos = end + 1;
-    }
-    return parts;
-}
 
 }  // namespace
 
@@ -55,7 +42,8 @@ void CShowItems::Load(const CIniFile& file, bool aggregates)
 {
     aggregates_ = aggregates;
     BuildItems();
-    for (const std::string& name : SplitAtColons(file.GetString(sectionName_, kShowItemsKey))) {
+    const std::string shownNames = file.GetString(sectionName_, kShowItemsKey);
+    for (const std::string_view name : SplitWords(shownNames, ":")) {
         SetShown(name, true);
     }
 }

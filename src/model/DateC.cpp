@@ -2,11 +2,10 @@
 
 #include "platform/Archive.h"
 #include "platform/Clock.h"
+#include "platform/TextUtil.h"
 
 #include <fmt/printf.h>
 
-#include <cctype>
-#include <limits>
 #include <vector>
 
 namespace korvex {
@@ -78,40 +77,6 @@ Ymd CalendarDateOf(std::int32_t dayNumber)
     result.month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
     result.year = static_cast<int>(yearOfEra + era * 400 + (result.month <= 2 ? 1 : 0));
     return result;
-}
-
-// The leading decimal digits of a part after leading blanks; no digits give 0.
-// Values too large for a date stop at the largest int.
-int LeadingNumber(std::string_view part)
-{
-    std::size_t pos = 0;
-    while (pos < part.size() && std::isspace(static_cast<unsigned char>(part[pos])))
-        ++pos;
-    std::int64_t value = 0;
-    for (; pos < part.size() && std::isdigit(static_cast<unsigned char>(part[pos])); ++pos) {
-        value = value * 10 + (part[pos] - '0');
-        if (value > std::numeric_limits<int>::max())
-            return std::numeric_limits<int>::max();
-    }
-    return static_cast<int>(value);
-}
-
-std::vector<std::string_view> SplitAtSlashes(std::string_view text)
-{
-    std::vector<std::string_view> parts;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        if (text[pos] == '/') {
-            ++pos;
-            continue;
-        }
-        std::size_t end = text.find('/', pos);
-        if (end == std::string_view::npos)
-            end = text.size();
-        parts.push_back(text.substr(pos, end - pos));
-        pos = end;
-    }
-    return parts;
 }
 
 int FullYear(int year)
@@ -269,12 +234,12 @@ std::string DateC::GetText() const
 bool DateC::Parse(std::string_view text, int style)
 {
     day_ = kUnset;
-    const std::vector<std::string_view> parts = SplitAtSlashes(text);
+    const std::vector<std::string_view> parts = SplitWords(text, "/");
     if (parts.size() < 2 || parts.size() > 3)
         return false;
 
-    const int first = LeadingNumber(parts[0]);
-    const int second = LeadingNumber(parts[1]);
+    const int first = ParseLeadingInt(parts[0]);
+    const int second = ParseLeadingInt(parts[1]);
     int year = 0;
     int month = 0;
     int day = 0;
@@ -287,7 +252,7 @@ bool DateC::Parse(std::string_view text, int style)
         month = monthFirst ? first : second;
         day = monthFirst ? second : first;
     } else {
-        const int third = LeadingNumber(parts[2]);
+        const int third = ParseLeadingInt(parts[2]);
         if (style == kDateStyleYearMonthDay) {
             year = first;
             month = second;

@@ -4,6 +4,7 @@
 #include "platform/Cp1252.h"
 #include "platform/ProfileText.h"
 #include "platform/TextCase.h"
+#include "platform/TextUtil.h"
 #include "platform/Utf8.h"
 #include "shell/ErrorLog.h"
 
@@ -15,7 +16,6 @@
 #include <charconv>
 #include <fstream>
 #include <iterator>
-#include <limits>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -41,30 +41,6 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-std::string_view TrimBlanks(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-}
-
 // A whole decimal integer with blanks around it, or nothing.
 std::optional<std::int32_t> ReadWholeInt(std::string_view text)
 {
@@ -77,34 +53,6 @@ std::optional<std::int32_t> ReadWholeInt(std::string_view text)
     if (ec != std::errc {} || ptr != end)
         return std::nullopt;
     return value;
-}
-
-// Leading blanks, an optional sign and the leading digits, as a decimal
-// integer reads; no digits give 0. Saturates beyond the 64-bit range.
-std::int64_t ReadLeadingInt(std::string_view text)
-{
-    std::size_t pos = 0;
-    while (pos < text.size() && IsBlank(text[pos]))
-        ++pos;
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        negative = text[pos] == '-';
-        ++pos;
-    }
-    constexpr std::int64_t kCap = std::numeric_limits<std::int64_t>::max() / 10 - 10;
-    std::int64_t magnitude = 0;
-    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
-        if (magnitude < kCap)
-            magnitude = magnitude * 10 + (text[pos] - '0');
-    }
-    return negative ? -magnitude : magnitude;
-}
-
-std::size_t CountCharacters(std::string_view text)
-{
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
 }
 
 bool IsControl(char c)
@@ -127,7 +75,7 @@ std::string CheckEventText(std::string_view text, std::string_view what, std::si
     const std::size_t bad = text.find_first_of(":;=[]");
     if (bad != std::string_view::npos)
         return fmt::sprintf("%s cannot contain \"%s\".", what, std::string(1, text[bad]));
-    if (CountCharacters(text) > maxLength)
+    if (utf8::CountCharacters(text) > maxLength)
         return fmt::sprintf("%s cannot be longer than %d characters.", what,
                             static_cast<int>(maxLength));
     return {};
@@ -286,12 +234,12 @@ std::vector<std::string_view> SplitLines(std::string_view text)
     return lines;
 }
 
-// One line of the import as an entry of the kind, or nothing (logged).
+// One line of the import as an entry of the kind, or nothing (reported).
 std::optional<HolEntry> ParseImportLine(std::string_view line, bool outages)
 {
-    const std::vector<std::string_view> fields = Split(line, ',');
+    const std::vector<std::string_view> fields = SplitAt(line, ',');
     if (fields.size() < (outages ? 4u : 3u)) {
-        LogError("Insufficient fields in entry: %s, skipping\r\n", std::string(line));
+        ShowMessageF("Insufficient fields in entry: %s, skipping", std::string(line));
         return std::nullopt;
     }
     int year = 0;
@@ -299,18 +247,18 @@ std::optional<HolEntry> ParseImportLine(std::string_view line, bool outages)
     int day = 0;
     const std::string_view name = fields[1];
     const std::string_view state = fields[2];
-    const std::int64_t duration = outages ? ReadLeadingInt(fields[3]) : 0;
+    const std::int32_t duration = outages ? ParseLeadingInt(fields[3]) : 0;
     const bool good = ParseEventDate(fields[0], year, month, day) &&
                       IsValidEventDate(year, month, day) && ValidateHolidayName(name).empty() &&
                       ValidateHolidayState(state).empty() &&
                       (!outages || (duration >= 1 && duration <= kMaxOutageDays));
     const std::optional<std::int32_t> key = HolEntry::MakeDateKey(year, month, day);
     if (!good || !key) {
-        LogError("Unable to process line: %s, skipping\r\n", std::string(line));
+        ShowMessageF("Unable to process line: %s, skipping", std::string(line));
         return std::nullopt;
     }
-    return HolEntry(outages ? HolEntry::kOutage : HolEntry::kHoliday, *key,
-                    static_cast<std::int32_t>(duration), std::string(name), std::string(state));
+    return HolEntry(outages ? HolEntry::kOutage : HolEntry::kHoliday, *key, duration,
+                    std::string(name), std::string(state));
 }
 
 }  // namespace
@@ -533,7 +481,7 @@ bool HolTab::Load(const CIniFile& profile)
     }
 
     // Holidays: key ":" name [":" state], the state being the rest.
-    for (std::string_view piece : Split(dates, ';')) {
+    for (std::string_view piece : SplitAt(dates, ';')) {
         const std::size_t colon = piece.find(':');
         if (colon == std::string_view::npos)
             continue;
@@ -550,8 +498,8 @@ bool HolTab::Load(const CIniFile& profile)
 
     // Outages: key ":" duration ":" name [":" state]; a malformed piece is
     // passed over and the later ones are still read.
-    for (std::string_view piece : Split(outages, ';')) {
-        const std::vector<std::string_view> fields = Split(piece, ':');
+    for (std::string_view piece : SplitAt(outages, ';')) {
+        const std::vector<std::string_view> fields = SplitAt(piece, ':');
         if (fields.size() < 3)
             continue;
         const std::optional<std::int32_t> key = ReadWholeInt(fields[0]);
@@ -607,7 +555,6 @@ bool HolTab::ImportCsv(const std::filesystem::path& path, bool replace, bool out
     const std::string text = cp1252::DecodeText(*bytes);
     const std::vector<std::string_view> lines = SplitLines(text);
 
-    ClearErrors();
     std::vector<HolEntry> imported;
     for (std::size_t i = 1; i < lines.size(); ++i) {  // line 0 is the heading
         if (lines[i].starts_with('#'))
@@ -623,9 +570,6 @@ bool HolTab::ImportCsv(const std::filesystem::path& path, bool replace, bool out
         AddEntry(entry, false);
     Sort();
     RebuildIndex();
-
-    if (GetErrorCount() > 0)
-        ShowWarning("Not all events could be imported, there were %d errors.", GetErrorCount());
     return true;
 }
 

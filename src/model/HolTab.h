@@ -92,8 +92,8 @@ public:
 
     // Imports holidays (date, name, state) or, with `outages`, outages (date,
     // name, state, duration) from a CSV file whose first line is a heading;
-    // lines starting with "#" are comments. Each bad line is logged; one
-    // warning names their count. With `replace`, the entries of the imported
+    // lines starting with "#" are comments. Each bad line is reported in a
+    // message of its own and skipped. With `replace`, the entries of the imported
     // kind are replaced by those of the file (kept when the file yields none).
     // False when the file cannot be read.
     bool ImportCsv(const std::filesystem::path& path, bool replace, bool outages);

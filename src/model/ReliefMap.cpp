@@ -3,11 +3,10 @@
 #include "model/ActivityTypeTable.h"
 #include "model/CIniFile.h"
 #include "model/NameCheck.h"
+#include "platform/TextUtil.h"
 #include "platform/Utf8.h"
 
 #include <fmt/printf.h>
-
-#include <algorithm>
 
 namespace korvex {
 
@@ -32,24 +31,9 @@ NamePairC SplitPair(std::string_view part)
     return NamePairC(std::string(part.substr(0, colon)), std::string(rest.substr(0, rest.find(':'))));
 }
 
-// The number of characters (code points) of UTF-8 text.
-std::size_t CharacterCount(std::string_view text)
-{
-    std::size_t count = 0;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        char32_t codePoint = 0;
-        if (!utf8::DecodeNext(text, pos, codePoint)) {
-            ++pos;
-        }
-        ++count;
-    }
-    return count;
-}
-
 std::string CheckReliefText(std::string_view text)
 {
-    if (CharacterCount(text) > kMaxReliefMapText) {
+    if (utf8::CountCharacters(text) > kMaxReliefMapText) {
         return fmt::sprintf("A relief-map entry cannot be longer than %d characters.",
                             static_cast<int>(kMaxReliefMapText));
     }
@@ -87,17 +71,12 @@ void ReadReliefMap(const CIniFile& file)
 {
     ClearReliefMap();
     const std::string text = file.GetString(kSection, kMapKey);
-    std::size_t pos = 0;
-    while (pos <= text.size()) {
-        const std::size_t end = std::min(text.find(',', pos), text.size());
-        if (end > pos) {
-            NamePairC pair = SplitPair(std::string_view(text).substr(pos, end - pos));
-            if (ActivityType* type = FindActivityTypeByName(pair.GetFirst())) {
-                type->reliefActivityCode = pair.GetSecond();
-            }
-            AddReliefMapEntry(pair.GetFirst(), pair.GetSecond());
+    for (const std::string_view part : SplitWords(text, ",")) {
+        NamePairC pair = SplitPair(part);
+        if (ActivityType* type = FindActivityTypeByName(pair.GetFirst())) {
+            type->reliefActivityCode = pair.GetSecond();
         }
-        pos = end + 1;
+        AddReliefMapEntry(pair.GetFirst(), pair.GetSecond());
     }
 }
 

@@ -2,11 +2,14 @@
 
 #include "model/ActivityTypeTable.h"
 #include "platform/Archive.h"
+#include "platform/TextUtil.h"
 #include "shell/ErrorLog.h"
 
 #include <fmt/format.h>
 
+#include <array>
 #include <limits>
+#include <span>
 #include <utility>
 
 namespace korvex {
@@ -23,17 +26,31 @@ constexpr std::size_t kMinSplitActivityBytes = 1 + 1 + 4 + 2 + 1 + 1 + 4 * 4;
 constexpr std::string_view kCodeSeparators = " \t";
 constexpr std::string_view kUnknownCodeText = "?";
 
-std::vector<std::string_view> SplitWords(std::string_view text)
-{
-    std::vector<std::string_view> words;
-    std::size_t begin = text.find_first_not_of(kCodeSeparators);
-    while (begin != std::string_view::npos) {
-        const std::size_t end = text.find_first_of(kCodeSeparators, begin);
-        words.push_back(text.substr(begin, end == std::string_view::npos ? end : end - begin));
-        begin = text.find_first_not_of(kCodeSeparators, end);
+// Tells split days while a line is read: a code whose not-counted bit is
+// clear and whose id names no activity type. Each id is looked up in the
+// activity-type table once per line, not once per day.
+class SplitDayTest {
+public:
+    bool IsSplit(std::uint8_t code)
+    {
+        if (DayCodeC(code).IsNotCounted())
+            return false;
+        std::int8_t& named = named_[code & DayCodeC::kIdMask];
+        if (named < 0)
+            named = GetActivityType(code & DayCodeC::kIdMask) != nullptr ? 1 : 0;
+        return named == 0;
     }
-    return words;
-}
+
+private:
+    std::array<std::int8_t, DayCodeC::kIdMask + 1> named_ = MakeUnknown();
+
+    static std::array<std::int8_t, DayCodeC::kIdMask + 1> MakeUnknown()
+    {
+        std::array<std::int8_t, DayCodeC::kIdMask + 1> unknown {};
+        unknown.fill(-1);
+        return unknown;
+    }
+};
 
 }  // namespace
 
@@ -44,7 +61,7 @@ RstrDaysC::RstrDaysC(DateC start, std::int32_t dayCount) : start_(start)
 
 RstrDaysC::RstrDaysC(std::string_view codeText)
 {
-    const std::vector<std::string_view> words = SplitWords(codeText);
+    const std::vector<std::string_view> words = SplitWords(codeText, kCodeSeparators);
     codes_.assign(words.size(), DayCodeC::kVoidByte);
     valid_ = !words.empty();
     for (std::size_t day = 0; day < words.size(); ++day) {
@@ -175,16 +192,23 @@ void RstrDaysC::Write(Archive& archive) const
     DateC start = start_;
     start.Serialize(archive);
     archive.WriteWord(static_cast<std::uint16_t>(codes_.size()));
+    // The codes go out in runs up to and including each split day, which is
+    // followed by its activities.
+    SplitDayTest splitDays;
+    std::size_t runStart = 0;
     for (std::int32_t day = 0; day < GetDayCount(); ++day) {
-        archive.WriteByte(codes_[static_cast<std::size_t>(day)]);
-        if (!IsSplitDay(day))
+        const auto index = static_cast<std::size_t>(day);
+        if (!splitDays.IsSplit(codes_[index]))
             continue;
+        archive.WriteBytes(std::span(codes_).subspan(runStart, index + 1 - runStart));
+        runStart = index + 1;
         std::vector<ActivityType> activities = GetDayActivities(day);
         archive.WriteInt32(static_cast<std::int32_t>(activities.size()));
         std::string error;
         for (ActivityType& activity : activities)
             activity.Serialize(archive, error);
     }
+    archive.WriteBytes(std::span(codes_).subspan(runStart));
 }
 
 void RstrDaysC::Read(Archive& archive, std::uint16_t version)
@@ -195,12 +219,13 @@ void RstrDaysC::Read(Archive& archive, std::uint16_t version)
     line.start_.Serialize(archive);
     const std::uint16_t dayCount = archive.ReadCount(1);
     line.SetLength(dayCount);
+    SplitDayTest splitDays;
     for (std::int32_t day = 0; day < dayCount; ++day) {
         std::uint8_t stored = archive.ReadByte();
         if (version <= kLastVersionWithoutNotCounted)
             stored &= DayCodeC::kIdMask;
         line.codes_[static_cast<std::size_t>(day)] = stored;
-        if (!line.IsSplitDay(day))
+        if (!splitDays.IsSplit(stored))
             continue;
         const std::int32_t activityCount = archive.ReadCount32(kMinSplitActivityBytes);
         for (std::int32_t i = 0; i < activityCount; ++i) {

@@ -13,6 +13,7 @@
 namespace korvex {
 
 class Archive;
+class TotalsLookup;
 
 // A named group of a roster with its people in display order; the group
 // owns its people.
@@ -47,6 +48,14 @@ public:
     std::unique_ptr<RstrPersonC> RemovePerson(const RstrPersonC* person);
     // The first member with exactly that name, or null.
     RstrPersonC* FindPerson(std::string_view name) const;
+
+    // Day counts of every person over [first, first + count), day index 0
+    // being `base` (RstrPersonC::CalcTotals into each person's own totals).
+    // The second form reads activity types and holidays through `lookup`.
+    void CalcTotals(const DateC& first, std::int32_t count, const DateC& base);
+    void CalcTotals(const DateC& first, std::int32_t count, const DateC& base, TotalsLookup& lookup);
+    // The day count of the group's longest day line; 0 without people.
+    std::int32_t GetLongestLine() const;
 
     // The name, then the people; after reading every person's group is this
     // group. Throws ArchiveError on malformed data.

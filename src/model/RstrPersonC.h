@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ActivityCounts.h"
 #include "model/CNotes.h"
 #include "model/DateC.h"
 #include "model/DayCodeC.h"
@@ -19,6 +20,7 @@ namespace korvex {
 
 class Archive;
 class RstrGroupC;
+class TotalsLookup;
 
 // One person of a roster: name, day line, grade, group, personal details,
 // notes and skills.
@@ -68,6 +70,48 @@ public:
     // The person's line in the names pane and grid; -1 until numbered.
     std::int32_t GetDisplayLine() const { return displayLine_; }
     void SetDisplayLine(std::int32_t line) { displayLine_ = line; }
+
+    // --- Totals (RstrPersonCTotals.cpp) ----------------------------------
+    // Activity-type id to its counts.
+    using CountTotals = std::map<std::int32_t, ActivityCounts>;
+    // Activity-type id to its hours by loading (hundredths of a percent).
+    using RateTotals = std::map<std::int32_t, std::map<std::int32_t, ActivityCounts>>;
+    // What CalcTotals computes.
+    static constexpr std::uint32_t kTotalDays = 0x1;   // day counts
+    static constexpr std::uint32_t kTotalHours = 0x2;  // paid hours by loading
+
+    // Empties the selected maps (day counts with kTotalDays, hours with
+    // kTotalHours; a null map is the person's own), then counts the days of
+    // [first, first + count): an unset first is the person's start date, a
+    // count of -1 the line's day count. `base` is the date of day index 0
+    // (the roster's start). Nothing is counted when the range ends before
+    // the person's start date or begins after the line's last day; else it is
+    // cut to the days of the line. A not-counted day adds nothing, a split
+    // day each of its activities, any other day its activity type: one day to
+    // the counters of its weekday, all days, Monday to Friday and public
+    // holidays of the person's holiday calendar, and its paid hours to the
+    // same counters of the hours at its loading.
+    void CalcTotals(const DateC& first, std::int32_t count, std::uint32_t flags, const DateC& base,
+                    CountTotals* counts = nullptr, RateTotals* rates = nullptr);
+    // The same, reading activity types and holidays through `lookup`.
+    void CalcTotals(const DateC& first, std::int32_t count, std::uint32_t flags, const DateC& base,
+                    CountTotals* counts, RateTotals* rates, TotalsLookup& lookup);
+    // The day counts of [first, first + count) as activity-type id to the
+    // number of days, added to a copy of the carry-over counts when
+    // `includeCarryOver` is set. The person's own totals stay as they are.
+    std::map<std::int32_t, std::int32_t> CalcTotalsWithCarryOver(const DateC& first, std::int32_t count,
+                                                                 bool includeCarryOver,
+                                                                 const DateC& base) const;
+    // One counter (ActivityCounts index) of the activity type in the
+    // person's count totals, or in `counts` when given; 0 for an id without
+    // an entry or an index outside 0..9.
+    std::int32_t GetTotal(std::int32_t id, std::size_t index, const CountTotals* counts = nullptr) const;
+    // The person's hours of the activity type by loading; null when none.
+    const std::map<std::int32_t, ActivityCounts>* FindRateTotals(std::int32_t id) const;
+    CountTotals& GetCountTotals() { return countTotals_; }
+    const CountTotals& GetCountTotals() const { return countTotals_; }
+    RateTotals& GetRateTotals() { return rateTotals_; }
+    const RateTotals& GetRateTotals() const { return rateTotals_; }
 
     // Counts brought forward from before the roster, by activity-type id.
     std::map<std::int32_t, std::int32_t>& GetCarryOver() { return carryOver_; }
@@ -153,6 +197,8 @@ private:
     GradeRef grade_;
     RstrGroupC* group_ = nullptr;
     std::int32_t displayLine_ = -1;
+    CountTotals countTotals_;
+    RateTotals rateTotals_;
     std::map<std::int32_t, std::int32_t> carryOver_;
     std::string fullName_;
     std::string companyId_;

@@ -2,8 +2,8 @@
 
 #include "model/CIniFile.h"
 #include "model/NameCheck.h"
+#include "platform/TextUtil.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace korvex {
@@ -12,22 +12,6 @@ namespace {
 
 constexpr std::string_view kListSection = "Korvexs";
 constexpr std::string_view kListKey = "TemplateList";
-
-std::vector<std::string> SplitAtBlanks(std::string_view text)
-{
-    std::vector<std::string> names;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t start = text.find_first_not_of(' ', pos);
-        if (start == std::string_view::npos) {
-            break;
-        }
-        const std::size_t end = std::min(text.find(' ', start), text.size());
-        names.emplace_back(text.substr(start, end - start));
-        pos = end;
-    }
-    return names;
-}
 
 }  // namespace
 
@@ -96,7 +80,8 @@ void KeepOnlyTemplate(std::string_view name)
 void ReadTemplates(const CIniFile& file)
 {
     ClearTemplates();
-    for (const std::string& name : SplitAtBlanks(file.GetString(kListSection, kListKey))) {
+    const std::string list = file.GetString(kListSection, kListKey);
+    for (const std::string_view name : SplitWords(list, " ")) {
         auto record = std::make_unique<RstrTemplateC>();
         record->Read(file, name);
         Templates().Add(std::move(record));

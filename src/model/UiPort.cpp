@@ -15,6 +15,37 @@ public:
     Answer AskRetryCancel(const std::string& text) override { return Refuse(text, Answer::Cancel); }
     Answer ShowWarning(const std::string& text) override { return Refuse(text, Answer::Cancel); }
     void ShowErrorText(const std::string& text) override { Print(text); }
+    // The totals dialogs are cancelled, named on standard error.
+    std::optional<RosterPeriod> ChooseRosterPeriod(const RosterPeriod&, const DateC&, const DateC&) override
+    {
+        Print("Roster Period");
+        return std::nullopt;
+    }
+    Answer ChooseTotalsItems(CShowItems&, TotalsDisplay) override
+    {
+        return Refuse("Totals to Display", Answer::Cancel);
+    }
+    // Dialogs are cancelled, named on standard error.
+    RosterNoteReply EditRosterNote(const DateC&, const DateC&, const std::string&, bool) override
+    {
+        Print("Roster Note");
+        return {};
+    }
+    LeaveNumberReply EditLeaveNumber(const std::string&, bool) override
+    {
+        Print("Leave Form Number");
+        return {};
+    }
+    FormalChangeReply AskFormalChange(std::int32_t, const std::string&) override
+    {
+        Print("Formal Change Note");
+        return {};
+    }
+    std::optional<std::vector<ActivityType>> EditDayActivities(const std::vector<ActivityType>&) override
+    {
+        Print("Change Activity");
+        return std::nullopt;
+    }
 
 private:
     static void Print(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }

@@ -78,9 +78,20 @@ std::optional<std::string> FromUtf8(std::string_view utf8)
 
 std::string DecodeText(std::string_view bytes)
 {
-    if (utf8::IsValid(bytes))
-        return std::string(bytes);
-    return ToUtf8(bytes);
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        const std::size_t start = pos;
+        char32_t codePoint = 0;
+        if (utf8::DecodeNext(bytes, pos, codePoint)) {
+            out.append(bytes.substr(start, pos - start));
+        } else {
+            utf8::Append(out, CharacterOf(static_cast<unsigned char>(bytes[pos])));
+            ++pos;
+        }
+    }
+    return out;
 }
 
 }  // namespace korvex::cp1252

@@ -17,8 +17,9 @@ std::string ToUtf8(std::string_view bytes);
 // byte in the code page (or the text is not valid UTF-8).
 std::optional<std::string> FromUtf8(std::string_view utf8);
 
-// UTF-8 text read from a text file: valid UTF-8 is taken as it is; otherwise
-// the bytes are read as Windows-1252.
+// UTF-8 text read from a text file: valid UTF-8 sequences are taken as they
+// are, and every byte that is not part of one is read as Windows-1252, so a
+// file holding both keeps the characters of each.
 std::string DecodeText(std::string_view bytes);
 
 }  // namespace cp1252

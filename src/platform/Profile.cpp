@@ -1,5 +1,7 @@
 #include "platform/Profile.h"
 
+#include "platform/AtomicFile.h"
+
 #include <fmt/printf.h>
 
 #include <cerrno>
@@ -7,7 +9,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -57,11 +61,26 @@ struct CachedFile {
 using CachedFilePtr = std::shared_ptr<const CachedFile>;
 
 constexpr std::size_t kMaxCachedFiles = 16;
-constexpr int kMaxTempNameTries = 100;
+
+// One write made while a batch is open.
+struct BatchedWrite {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
+// A batch open on one file: the file as it was when the batch began, that
+// text with the batch's writes made on it, and the writes in order.
+struct OpenBatch {
+    CachedFilePtr base;  // null when the file did not exist
+    ProfileText text;
+    std::vector<BatchedWrite> writes;
+};
 
 struct FileCache {
     std::mutex mutex;
     std::map<std::string, CachedFilePtr> files;
+    std::map<std::string, OpenBatch> batches;  // by resolved path
 };
 
 FileCache& Cache()
@@ -81,6 +100,13 @@ void Remember(const fs::path& file, CachedFilePtr entry)
 void Forget(const fs::path& file)
 {
     Cache().files.erase(file.native());
+}
+
+// The batch open on the file, or null. The cache mutex must be held.
+OpenBatch* FindBatch(const fs::path& file)
+{
+    const auto found = Cache().batches.find(file.native());
+    return found == Cache().batches.end() ? nullptr : &found->second;
 }
 
 std::string ErrorText(int error)
@@ -186,107 +212,78 @@ CachedFilePtr Load(const fs::path& file)
     return entry;
 }
 
-// A new file beside the target that is removed again unless it was renamed
-// over the target.
-class TempFile {
-public:
-    explicit TempFile(const fs::path& target) : target_(target)
-    {
-        static unsigned counter = 0;
-        const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-        for (int attempt = 0; attempt < kMaxTempNameTries; ++attempt) {
-            path_ = folder / fmt::sprintf(".%s.%d-%u.tmp", target.filename().string(),
-                                          static_cast<int>(::getpid()), ++counter);
-            fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-            if (fd_ >= 0)
-                return;
-            if (errno != EEXIST)
-                ThrowWriteError(target_, errno);
-        }
-        ThrowWriteError(target_, EEXIST);
-    }
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-    ~TempFile()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        if (!renamed_)
-            ::unlink(path_.c_str());
-    }
-
-    void SetMode(mode_t mode)
-    {
-        if (::fchmod(fd_, mode) != 0)
-            ThrowWriteError(target_, errno);
-    }
-
-    void Write(std::string_view bytes)
-    {
-        while (!bytes.empty()) {
-            const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
-            if (written < 0) {
-                if (errno == EINTR)
-                    continue;
-                ThrowWriteError(target_, errno);
-            }
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-        }
-    }
-
-    // Flushes the bytes to the disk, closes the file and renames it over the
-    // target. Returns the inode of the new file.
-    std::uint64_t Commit()
-    {
-        if (::fsync(fd_) != 0)
-            ThrowWriteError(target_, errno);
-        struct stat info {};
-        if (::fstat(fd_, &info) != 0)
-            ThrowWriteError(target_, errno);
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0)
-            ThrowWriteError(target_, errno);
-        if (::rename(path_.c_str(), target_.c_str()) != 0)
-            ThrowWriteError(target_, errno);
-        renamed_ = true;
-        return info.st_ino;
-    }
-
-private:
-    fs::path target_;
-    fs::path path_;
-    int fd_ = -1;
-    bool renamed_ = false;
-};
-
-// Makes the rename itself durable. The file's bytes were flushed before the
-// rename, so after a crash the folder holds either the old or the new file,
-// whole; a folder that cannot be flushed only delays that, and is not an error.
-void FlushFolder(const fs::path& target)
-{
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.Get() >= 0)
-        ::fsync(fd.Get());
-}
-
-// Replaces the target's bytes. The new file keeps the permission bits of the
-// file it replaces; without one (`replaced` null) it gets the usual 0666 less
-// the umask. Returns the new file's status when it can be taken.
+// Replaces the target's bytes through a temporary file and rename. The new
+// file keeps the permission bits of the file it replaces; without one
+// (`replaced` null) it gets the usual 0666 less the umask. Returns the new
+// file's status when it can be taken.
 std::optional<struct stat> ReplaceFile(const fs::path& target, std::string_view bytes,
                                        const CachedFile* replaced)
 {
-    TempFile temp(target);
-    if (replaced)
-        temp.SetMode(replaced->mode);
-    temp.Write(bytes);
-    const std::uint64_t inode = temp.Commit();
-    FlushFolder(target);
+    std::uint64_t inode = 0;
+    try {
+        AtomicFile file(target);
+        if (replaced)
+            file.SetMode(replaced->mode);
+        file.Write(bytes);
+        inode = file.Commit();
+    } catch (const AtomicFileError& error) {
+        ThrowWriteError(target, error.Code());
+    }
     struct stat info {};
     if (::stat(target.c_str(), &info) != 0 || info.st_ino != inode)
         return std::nullopt;
     return info;
+}
+
+// Replacing through rename would get past a file's own write protection.
+void CheckWritable(const fs::path& file, const CachedFilePtr& current)
+{
+    if (current && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)
+        ThrowWriteError(file, errno);
+}
+
+// Writes the entry's bytes over the file (`current`: its version now, null
+// when it does not exist) and caches the new version. The cache mutex must
+// be held.
+void Store(const fs::path& file, std::shared_ptr<CachedFile> entry, const CachedFilePtr& current)
+{
+    const std::optional<struct stat> written = ReplaceFile(file, entry->bytes, current.get());
+    if (!written) {
+        Forget(file);
+        return;
+    }
+    entry->stamp = StampOf(*written);
+    entry->mode = written->st_mode & 07777;
+    Remember(file, std::move(entry));
+}
+
+// Whether two versions of a file (null: none) hold the same bytes.
+bool SameBytes(const CachedFilePtr& a, const CachedFilePtr& b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a->bytes == b->bytes;
+}
+
+// Writes a closed batch's text to its file. When another writer replaced
+// the file since the batch began, the batch's writes are made again on the
+// file's present text. The cache mutex must be held.
+void WriteBatch(const fs::path& file, OpenBatch& batch)
+{
+    const CachedFilePtr current = Load(file);
+    CheckWritable(file, current);
+    auto entry = std::make_shared<CachedFile>();
+    if (SameBytes(batch.base, current)) {
+        entry->text = std::move(batch.text);
+    } else {
+        entry->text = current ? current->text : ProfileText();
+        for (const BatchedWrite& write : batch.writes)
+            entry->text.Set(write.section, write.key, write.value);
+    }
+    entry->bytes = entry->text.ToBytes();
+    if (current && entry->bytes == current->bytes)
+        return;  // the file already holds exactly this
+    Store(file, std::move(entry), current);
 }
 
 }  // namespace
@@ -298,6 +295,8 @@ std::optional<std::string> GetValue(const fs::path& file, std::string_view secti
         return std::nullopt;
     const fs::path resolved = ResolvePath(file);
     std::lock_guard lock(Cache().mutex);
+    if (const OpenBatch* batch = FindBatch(resolved))
+        return batch->text.Get(section, key);
     const CachedFilePtr current = Load(resolved);
     if (!current)
         return std::nullopt;
@@ -312,10 +311,13 @@ void SetValue(const fs::path& file, std::string_view section, std::string_view k
     ProfileText::CheckEntry(section, key, value);
     const fs::path resolved = ResolvePath(file);
     std::lock_guard lock(Cache().mutex);
+    if (OpenBatch* batch = FindBatch(resolved)) {
+        batch->text.Set(section, key, value);
+        batch->writes.push_back({std::string(section), std::string(key), std::string(value)});
+        return;
+    }
     const CachedFilePtr current = Load(resolved);
-    // Replacing through rename would get past a file's own write protection.
-    if (current && ::faccessat(AT_FDCWD, resolved.c_str(), W_OK, AT_EACCESS) != 0)
-        ThrowWriteError(resolved, errno);
+    CheckWritable(resolved, current);
 
     auto entry = std::make_shared<CachedFile>();
     entry->text = current ? current->text : ProfileText();
@@ -323,15 +325,53 @@ void SetValue(const fs::path& file, std::string_view section, std::string_view k
     entry->bytes = entry->text.ToBytes();
     if (current && entry->bytes == current->bytes)
         return;  // the file already holds exactly this
+    Store(resolved, std::move(entry), current);
+}
 
-    const std::optional<struct stat> written = ReplaceFile(resolved, entry->bytes, current.get());
-    if (!written) {
-        Forget(resolved);
+fs::path BeginBatch(const fs::path& file)
+{
+    if (file.empty())
+        return {};
+    const fs::path resolved = ResolvePath(file);
+    std::lock_guard lock(Cache().mutex);
+    if (FindBatch(resolved))
+        throw std::logic_error(
+            fmt::sprintf("A batch of writes to %s is already open.", resolved.string()));
+    OpenBatch batch;
+    batch.base = Load(resolved);
+    if (batch.base)
+        batch.text = batch.base->text;
+    Cache().batches.emplace(resolved.native(), std::move(batch));
+    return resolved;
+}
+
+void CommitBatch(const fs::path& batchName)
+{
+    if (batchName.empty())
         return;
+    std::lock_guard lock(Cache().mutex);
+    const auto found = Cache().batches.find(batchName.native());
+    if (found == Cache().batches.end())
+        throw std::logic_error(
+            fmt::sprintf("No batch of writes to %s is open.", batchName.string()));
+    OpenBatch batch = std::move(found->second);
+    Cache().batches.erase(found);
+    if (batch.writes.empty())
+        return;
+    try {
+        WriteBatch(batchName, batch);
+    } catch (...) {
+        Forget(batchName);
+        throw;
     }
-    entry->stamp = StampOf(*written);
-    entry->mode = written->st_mode & 07777;
-    Remember(resolved, std::move(entry));
+}
+
+void DiscardBatch(const fs::path& batchName) noexcept
+{
+    if (batchName.empty())
+        return;
+    std::lock_guard lock(Cache().mutex);
+    Cache().batches.erase(batchName.native());
 }
 
 void ClearCache()

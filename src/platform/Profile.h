@@ -14,10 +14,11 @@ namespace korvex {
 //
 // Reads are served from a process-wide cache of parsed files, checked against
 // the file's identity, size and times on every read, so a file changed by any
-// writer is read afresh. Every write goes to a temporary file in the file's
-// own folder, is flushed to the disk and then renamed over the file, so a
-// failed write leaves the old file as it was. A symbolic link is followed: the
-// file it names is replaced, not the link.
+// writer is read afresh. Every write (in a batch, the batch's one write at its
+// end) goes to a temporary file in the file's own folder, is flushed to the
+// disk and then renamed over the file, so a failed write leaves the old file
+// as it was. A symbolic link is followed: the file it names is replaced, not
+// the link.
 namespace profile {
 
 // The value of the key, or nothing when the path is empty or the file, the
@@ -33,7 +34,30 @@ std::optional<std::string> GetValue(const std::filesystem::path& file, std::stri
 void SetValue(const std::filesystem::path& file, std::string_view section, std::string_view key,
               std::string_view value);
 
-// Forgets every cached file (for tests).
+// Batches of writes to one file; ProfileBatch (platform/ProfileBatch.h) is
+// the way to use them.
+//
+// While a batch is open on a file, GetValue and SetValue on that file (by any
+// spelling of its path) work on the batch's text in memory: reads see the
+// batch's writes and no longer look at the disk, writes are checked as usual
+// but the file is not touched. BeginBatch takes the file's current text
+// (none when it does not exist) and returns the batch's name, the resolved
+// path; it throws ProfileError when the file cannot be read, and
+// std::logic_error when a batch is already open on it. With an empty path no
+// batch is opened (the empty name is returned and reads and writes behave as
+// without one).
+std::filesystem::path BeginBatch(const std::filesystem::path& file);
+// Closes the batch and, when it changed something, writes the file once,
+// through a temporary file and rename. When the file was changed by another
+// writer since the batch began, the batch's writes are made again on that
+// newer text, so nothing written there is lost. Throws ProfileError when the
+// file cannot be read or replaced: the old file stays, and the batch's
+// writes are dropped from memory, so later reads see the file as it is.
+void CommitBatch(const std::filesystem::path& batch);
+// Closes the batch without writing: its writes are dropped.
+void DiscardBatch(const std::filesystem::path& batch) noexcept;
+
+// Forgets every cached file (for tests). Open batches stay open.
 void ClearCache();
 
 }  // namespace profile

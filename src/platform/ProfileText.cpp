@@ -2,6 +2,7 @@
 
 #include "platform/Cp1252.h"
 #include "platform/TextCase.h"
+#include "platform/TextUtil.h"
 #include "platform/Utf8.h"
 
 #include <fmt/printf.h>
@@ -11,16 +12,6 @@ namespace korvex {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kBlanks = " \t";
-
-std::string_view Trim(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return {};
-    const std::size_t last = text.find_last_not_of(kBlanks);
-    return text.substr(first, last - first + 1);
-}
 
 bool HasLineEnd(std::string_view text)
 {
@@ -57,12 +48,12 @@ ProfileText::Line ProfileText::MakeLine(std::string text, std::string end)
     Line line;
     line.text = std::move(text);
     line.end = std::move(end);
-    const std::string_view trimmed = Trim(line.text);
+    const std::string_view trimmed = TrimBlanks(line.text);
     if (trimmed.starts_with('[')) {
         const std::size_t close = trimmed.find(']');
         if (close != std::string_view::npos) {
             line.kind = LineKind::Section;
-            line.name = LowerCaseText(Trim(trimmed.substr(1, close - 1)));
+            line.name = LowerCaseText(TrimBlanks(trimmed.substr(1, close - 1)));
         }
         return line;
     }
@@ -71,7 +62,7 @@ ProfileText::Line ProfileText::MakeLine(std::string text, std::string end)
     const std::size_t equals = line.text.find('=');
     if (equals == std::string::npos)
         return line;
-    const std::string_view key = Trim(std::string_view(line.text).substr(0, equals));
+    const std::string_view key = TrimBlanks(std::string_view(line.text).substr(0, equals));
     if (key.empty())
         return line;
     line.kind = LineKind::Key;
@@ -115,31 +106,31 @@ std::size_t ProfileText::EndOfSectionKeys(std::size_t sectionLine) const
 
 std::optional<std::string> ProfileText::Get(std::string_view section, std::string_view key) const
 {
-    const std::string_view keyName = Trim(key);
+    const std::string_view keyName = TrimBlanks(key);
     if (keyName.empty())
         return std::nullopt;
-    const std::optional<std::size_t> sectionLine = FindSection(LowerCaseText(Trim(section)));
+    const std::optional<std::size_t> sectionLine = FindSection(LowerCaseText(TrimBlanks(section)));
     if (!sectionLine)
         return std::nullopt;
     const std::optional<std::size_t> keyLine = FindKey(*sectionLine, LowerCaseText(keyName));
     if (!keyLine)
         return std::nullopt;
     const Line& line = lines_[*keyLine];
-    return std::string(Trim(std::string_view(line.text).substr(line.valueStart)));
+    return std::string(TrimBlanks(std::string_view(line.text).substr(line.valueStart)));
 }
 
 void ProfileText::CheckEntry(std::string_view section, std::string_view key, std::string_view value)
 {
     if (!utf8::IsValid(section) || !utf8::IsValid(key) || !utf8::IsValid(value))
         throw ProfileError("Cannot store a setting whose section, key or value is not valid UTF-8 text.");
-    const std::string_view sectionName = Trim(section);
+    const std::string_view sectionName = TrimBlanks(section);
     if (sectionName.empty())
         throw ProfileError("Cannot store a setting without a section name.");
     if (HasLineEnd(sectionName) || sectionName.find(']') != std::string_view::npos)
         throw ProfileError(fmt::sprintf(
             "Cannot store section name \"%s\": it must not contain a line break or \"]\".",
             sectionName));
-    const std::string_view keyName = Trim(key);
+    const std::string_view keyName = TrimBlanks(key);
     if (keyName.empty())
         throw ProfileError(fmt::sprintf(
             "Cannot store a setting without a key name in section [%s].", sectionName));
@@ -158,8 +149,8 @@ void ProfileText::CheckEntry(std::string_view section, std::string_view key, std
 void ProfileText::Set(std::string_view section, std::string_view key, std::string_view value)
 {
     CheckEntry(section, key, value);
-    const std::string sectionName(Trim(section));
-    const std::string keyName(Trim(key));
+    const std::string sectionName(TrimBlanks(section));
+    const std::string keyName(TrimBlanks(key));
     std::string keyLine = keyName + "=" + std::string(value);
 
     const std::optional<std::size_t> sectionLine = FindSection(LowerCaseText(sectionName));

@@ -4,11 +4,6 @@ namespace korvex::utf8 {
 
 namespace {
 
-bool IsContinuation(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
-
 // The length of the sequence a lead byte starts, 0 for a byte that starts none.
 std::size_t SequenceLength(unsigned char lead)
 {
@@ -51,10 +46,9 @@ bool DecodeNext(std::string_view text, std::size_t& pos, char32_t& codePoint)
         return false;
     char32_t value = lead & (0x7F >> length);
     for (std::size_t i = 1; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(text[pos + i]);
-        if (!IsContinuation(byte))
+        if (!IsContinuationByte(text[pos + i]))
             return false;
-        value = (value << 6) | (byte & 0x3F);
+        value = (value << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3F);
     }
     if (value < SmallestOfLength(length) || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
         return false;
@@ -95,6 +89,19 @@ std::size_t FindInvalid(std::string_view text)
             return pos;
     }
     return pos;
+}
+
+std::size_t CountCharacters(std::string_view text)
+{
+    std::size_t count = 0;
+    std::size_t pos = 0;
+    char32_t codePoint = 0;
+    while (pos < text.size()) {
+        if (!DecodeNext(text, pos, codePoint))
+            ++pos;
+        ++count;
+    }
+    return count;
 }
 
 }  // namespace korvex::utf8

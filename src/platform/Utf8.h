@@ -25,5 +25,15 @@ inline bool IsValid(std::string_view text)
     return FindInvalid(text) == text.size();
 }
 
+// True for a byte that continues a multi-byte sequence (10xxxxxx).
+inline bool IsContinuationByte(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// The number of characters (code points) of the text; every byte of an
+// invalid sequence counts as one character.
+std::size_t CountCharacters(std::string_view text);
+
 }  // namespace utf8
 }  // namespace korvex

@@ -1,6 +1,7 @@
 #include "shell/ErrorLog.h"
 
 #include "model/UiPort.h"
+#include "platform/Utf8.h"
 
 namespace korvex {
 
@@ -17,11 +18,6 @@ ErrorLogState& State()
     return state;
 }
 
-bool IsUtf8Continuation(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 }  // namespace
 
 namespace errorlog_detail {
@@ -31,7 +27,7 @@ std::string CutToLimit(std::string text, std::size_t limit)
     if (text.size() <= limit)
         return text;
     std::size_t cut = limit;
-    while (cut > 0 && IsUtf8Continuation(text[cut]))
+    while (cut > 0 && utf8::IsContinuationByte(text[cut]))
         --cut;
     text.resize(cut);
     return text;

@@ -97,9 +97,12 @@ TEST(Cp1252Test, DecodeTextKeepsUtf8AndReadsOtherBytesAsWindows1252)
         {"caf\xE9", "caf\xC3\xA9"},
         {"\x80 5", "\xE2\x82\xAC 5"},
         {"\xC3", "\xC3\x83"},
-        // One invalid sequence makes the whole text Windows-1252.
-        {"\xC3\xA9\xE9", "\xC3\x83\xC2\xA9\xC3\xA9"},
-        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},  // a surrogate is no UTF-8
+        // Only the bytes that are not UTF-8 are read as Windows-1252, so UTF-8
+        // text written into an old file keeps its characters.
+        {"\xC3\xA9\xE9", "\xC3\xA9\xC3\xA9"},
+        {"Zo\xC3\xAB caf\xE9 \x80", "Zo\xC3\xAB caf\xC3\xA9 \xE2\x82\xAC"},
+        {"\xE2\x82\xAC\xE2\x82", "\xE2\x82\xAC\xC3\xA2\xE2\x80\x9A"},  // truncated at the end
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));

@@ -1,5 +1,9 @@
 #include "support/ScriptedUi.h"
 
+#include "model/CShowItems.h"
+
+#include <fmt/format.h>
+#include <fmt/printf.h>
 #include <gtest/gtest.h>
 
 namespace korvex::test {
@@ -38,6 +42,86 @@ korvex::Answer ScriptedUi::ShowWarning(const std::string& text) { return Next("w
 void ScriptedUi::ShowErrorText(const std::string& text)
 {
     log_.push_back({"errortext", text});
+}
+
+namespace {
+
+// The next scripted end of a dialog; an empty queue fails the test and
+// gives the cancelling end.
+template <typename Reply>
+Reply NextReply(std::deque<Reply>& queue, const char* kind, const std::string& text)
+{
+    if (queue.empty()) {
+        ADD_FAILURE() << "unscripted dialog (" << kind << "): " << text;
+        return Reply {};
+    }
+    Reply reply = std::move(queue.front());
+    queue.pop_front();
+    return reply;
+}
+
+}  // namespace
+
+RosterNoteReply ScriptedUi::EditRosterNote(const DateC& start, const DateC& end,
+                                           const std::string& text, bool existing)
+{
+    const std::string shown = fmt::format("{} - {} {}: {}", start.GetText(), end.GetText(),
+                                          existing ? "existing" : "new", text);
+    log_.push_back({"rosternote", shown});
+    return NextReply(rosterNotes_, "rosternote", shown);
+}
+
+LeaveNumberReply ScriptedUi::EditLeaveNumber(const std::string& number, bool addOnly)
+{
+    const std::string shown = addOnly ? number + " (add only)" : number;
+    log_.push_back({"leavenumber", shown});
+    return NextReply(leaveNumbers_, "leavenumber", shown);
+}
+
+FormalChangeReply ScriptedUi::AskFormalChange(std::int32_t hoursChange, const std::string& comment)
+{
+    const std::string shown = fmt::sprintf("%.2f: %s", hoursChange / 10000.0, comment);
+    log_.push_back({"formalchange", shown});
+    return NextReply(formalChanges_, "formalchange", shown);
+}
+
+std::optional<std::vector<ActivityType>> ScriptedUi::EditDayActivities(
+    const std::vector<ActivityType>& pieces)
+{
+    std::string shown;
+    for (const ActivityType& piece : pieces)
+        shown += (shown.empty() ? "" : ",") + piece.code;
+    log_.push_back({"dayactivities", shown});
+    const DayActivitiesReply reply = NextReply(dayActivities_, "dayactivities", shown);
+    if (!reply.accepted)
+        return std::nullopt;
+    return reply.pieces;
+}
+
+std::optional<RosterPeriod> ScriptedUi::ChooseRosterPeriod(const RosterPeriod& shown, const DateC& rosterFirst,
+                                                           const DateC& rosterLast)
+{
+    const std::string text = fmt::format("{} {} {} {}", shown.from.GetDayNumber(), shown.to.GetDayNumber(),
+                                         rosterFirst.GetDayNumber(), rosterLast.GetDayNumber());
+    log_.push_back({"rosterperiod", text});
+    return NextReply(rosterPeriods_, "rosterperiod", text);
+}
+
+korvex::Answer ScriptedUi::ChooseTotalsItems(CShowItems& items, TotalsDisplay display)
+{
+    const std::string text = fmt::format("{} {}", static_cast<int>(display), items.GetSectionName());
+    log_.push_back({"totalsitems", text});
+    const TotalsItemsReply reply = NextReply(totalsItems_, "totalsitems", text);
+    if (reply.setShown) {
+        std::vector<std::string> wereShown;
+        for (std::int32_t i = 0; i < items.GetShownCount(); ++i)
+            wereShown.push_back(items.GetShownItem(i)->GetName());
+        for (const std::string& name : wereShown)
+            items.SetShown(name, false);
+        for (const std::string& name : reply.shown)
+            items.SetShown(name, true);
+    }
+    return reply.answer;
 }
 
 korvex::Answer ScriptedUi::Next(const char* kind, const std::string& text)

@@ -3,7 +3,9 @@
 #include "model/UiPort.h"
 
 #include <deque>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvex::test {
@@ -31,6 +33,33 @@ public:
     bool AllAnswersUsed() const { return answers_.empty(); }
     void Clear() { log_.clear(); answers_.clear(); }
 
+    // Scripted ends of the dialogs, one queue per dialog. A dialog opened
+    // with its queue empty fails the test and is cancelled.
+    void ScriptRosterNote(RosterNoteReply reply) { rosterNotes_.push_back(std::move(reply)); }
+    void ScriptLeaveNumber(LeaveNumberReply reply) { leaveNumbers_.push_back(std::move(reply)); }
+    void ScriptFormalChange(FormalChangeReply reply) { formalChanges_.push_back(std::move(reply)); }
+    // None: the dialog is cancelled.
+    void ScriptDayActivities(std::optional<std::vector<ActivityType>> reply)
+    {
+        dayActivities_.push_back({reply.has_value(), reply.value_or(std::vector<ActivityType> {})});
+    }
+    // None: the "Roster Period" dialog is cancelled.
+    void ScriptRosterPeriod(std::optional<RosterPeriod> reply) { rosterPeriods_.push_back(std::move(reply)); }
+    // How the "Totals to Display" dialog ends: its answer and, with
+    // `setShown`, the names of the items shown when it closes, in shown order
+    // (without it the items are left alone).
+    struct TotalsItemsReply {
+        korvex::Answer answer = korvex::Answer::Cancel;
+        bool setShown = false;
+        std::vector<std::string> shown;
+    };
+    void ScriptTotalsItems(TotalsItemsReply reply) { totalsItems_.push_back(std::move(reply)); }
+    bool AllDialogsUsed() const
+    {
+        return rosterNotes_.empty() && leaveNumbers_.empty() && formalChanges_.empty() &&
+               dayActivities_.empty() && rosterPeriods_.empty() && totalsItems_.empty();
+    }
+
     void ShowMessage(const std::string& text) override;
     korvex::Answer AskYesNo(const std::string& text) override;
     korvex::Answer AskYesNoCancel(const std::string& text) override;
@@ -38,12 +67,38 @@ public:
     korvex::Answer AskRetryCancel(const std::string& text) override;
     korvex::Answer ShowWarning(const std::string& text) override;  // kind "warning"
     void ShowErrorText(const std::string& text) override;          // kind "errortext"
+    // Kind "rosternote", text "<start> - <end> new|existing: <text>".
+    RosterNoteReply EditRosterNote(const DateC& start, const DateC& end, const std::string& text,
+                                   bool existing) override;
+    // Kind "leavenumber", text "<number>", with " (add only)" in add-only mode.
+    LeaveNumberReply EditLeaveNumber(const std::string& number, bool addOnly) override;
+    // Kind "formalchange", text "%.2f: <comment>" of the hours.
+    FormalChangeReply AskFormalChange(std::int32_t hoursChange, const std::string& comment) override;
+    // Kind "dayactivities", text the pieces' codes joined by ",".
+    std::optional<std::vector<ActivityType>> EditDayActivities(
+        const std::vector<ActivityType>& pieces) override;
+    // Kind "rosterperiod", text "<from> <to> <roster first> <roster last>"
+    // as day numbers (-1 unset).
+    std::optional<RosterPeriod> ChooseRosterPeriod(const RosterPeriod& shown, const DateC& rosterFirst,
+                                                   const DateC& rosterLast) override;
+    // Kind "totalsitems", text "<display number> <section name>".
+    korvex::Answer ChooseTotalsItems(CShowItems& items, TotalsDisplay display) override;
 
 private:
     korvex::Answer Next(const char* kind, const std::string& text);
 
     std::vector<Entry> log_;
     std::deque<korvex::Answer> answers_;
+    std::deque<RosterNoteReply> rosterNotes_;
+    std::deque<LeaveNumberReply> leaveNumbers_;
+    std::deque<FormalChangeReply> formalChanges_;
+    struct DayActivitiesReply {
+        bool accepted = false;
+        std::vector<ActivityType> pieces;
+    };
+    std::deque<DayActivitiesReply> dayActivities_;
+    std::deque<std::optional<RosterPeriod>> rosterPeriods_;
+    std::deque<TotalsItemsReply> totalsItems_;
 };
 
 }  // namespace korvex::test

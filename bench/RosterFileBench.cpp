@@ -1,0 +1,284 @@
+// Reading and writing a large roster file: 500 people over 1,095 days (three
+// years), five notes each and a change log of 5,000 entries, next to a plain
+// fread and fwrite of a buffer of the same size.
+//
+// BM_OpenRosterFile and BM_SaveRosterFile are the whole file operations: the
+// open reads the file, loads its environment file, applies the template,
+// reads the roster, computes every total and numbers the lines; the save
+// writes the environment and the roster to temporary files, flushes both to
+// the disk and renames them. BM_PlainRead and BM_PlainWrite copy the same
+// number of bytes as the roster with fread and fwrite (the write flushed to
+// the disk as well, as the save must be). BM_ReadRosterBytes and
+// BM_WriteRosterBytes are the roster's own reading and writing in memory.
+
+#include "engines/ReliefLogC.h"
+#include "model/ActivityTypeTable.h"
+#include "model/CDatedText.h"
+#include "model/CKXDoc.h"
+#include "model/CLeaveNote.h"
+#include "model/CTrackedChangeNote.h"
+#include "model/CWorkPrefs.h"
+#include "model/EnvironmentFile.h"
+#include "model/GradeTable.h"
+#include "model/RosterFile.h"
+#include "model/RstrGroupC.h"
+#include "model/RstrPersonC.h"
+#include "model/RstrTemplateC.h"
+#include "model/TemplateList.h"
+#include "platform/Archive.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace korvex {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int32_t kGroups = 20;
+constexpr std::int32_t kPeoplePerGroup = 25;
+constexpr std::int32_t kDays = 1095;
+constexpr std::int32_t kLogHeaders = 1000;
+constexpr std::int32_t kEntriesPerHeader = 5;
+
+void AddType(std::int32_t id, const char* name, const char* code)
+{
+    ActivityType type(name);
+    type.id = id;
+    type.code = code;
+    if (!AddActivityType(type))
+        throw std::runtime_error("activity type refused");
+}
+
+void SetUpEnvironment()
+{
+    ClearEnvironment();
+    ResetActivityTypes();
+    AddType(1, "Day", "D");
+    AddType(2, "Night", "N");
+    AddType(3, "Off", "O");
+    AddType(4, "Standby", "S");
+    AddType(5, "Leave", "L");
+    AddGrade("Senior", false);
+    AddGrade("Junior", true);
+    RstrTemplateC rosterTemplate;
+    rosterTemplate.SetName("Bench");
+    rosterTemplate.SetNumGroups(kGroups);
+    rosterTemplate.GetPattern(0)->pattern = "D D D D N N N O O O S O O O";
+    PutTemplate(rosterTemplate);
+}
+
+void AddNotes(RstrPersonC& person, const DateC& start, std::int32_t index)
+{
+    const DateC day = start.AddDays(index % kDays);
+    person.GetNotes().Add(std::make_unique<CDatedText>(day, day.AddDays(2), "Training course"));
+    person.GetNotes().Add(std::make_unique<CLeaveNote>(day.AddDays(10), day.AddDays(14), "LF-2041"));
+    auto change = std::make_unique<CTrackedChangeNote>();
+    change->SetDate(day.AddDays(20));
+    change->SetComment("Swapped with a colleague");
+    change->SetOldActivities("D");
+    change->SetNewActivities("N");
+    person.GetNotes().Add(std::move(change));
+    person.GetNotes().Add(std::make_unique<CDatedText>(day.AddDays(30), day.AddDays(30), "Doctor"));
+    auto prefs = std::make_unique<CWorkPrefs>(CWorkPrefs::kRepeatingDay);
+    prefs->SetText("No Mondays");
+    prefs->SetFirstDate(start);
+    prefs->SetIntervalWeeks(1);
+    person.GetNotes().Add(std::move(prefs));
+}
+
+std::unique_ptr<CKXDoc> MakeRoster()
+{
+    SetUpEnvironment();
+    auto document = std::make_unique<CKXDoc>();
+    RstrTemplateC rosterTemplate;
+    GetTemplate("Bench", rosterTemplate);
+    document->ApplyTemplate(rosterTemplate);
+    document->SetTitle("Benchmark roster");
+    document->SetStartDate(DateC(2014, 7, 2));
+    document->SetDayCount(kDays);
+    std::int32_t index = 0;
+    for (std::int32_t g = 0; g < kGroups; ++g) {
+        RstrGroupC* group = document->GetGroups().Add(std::make_unique<RstrGroupC>(fmt::format("Group {}", g + 1)));
+        for (std::int32_t p = 0; p < kPeoplePerGroup; ++p, ++index) {
+            RstrPersonC* person = group->AddPerson(std::make_unique<RstrPersonC>(
+                group, fmt::format("Person {}", index + 1), document->GetStartDate(), kDays));
+            for (std::int32_t day = 0; day < kDays; ++day)
+                person->SetDayCode(DayCodeC(static_cast<std::uint8_t>(1 + (day + index) % 5)), day);
+            person->SetGrade(GradeRef(index % 2));
+            person->SetFullName(fmt::format("Full name of person {}", index + 1));
+            person->SetCompanyId(fmt::format("E{}", 10000 + index));
+            AddNotes(*person, document->GetStartDate(), index * 2);
+        }
+    }
+    document->SetTotalsPeriod(document->GetStartDate(), document->GetStartDate().AddDays(kDays - 1));
+    ReliefLogC& log = document->GetReliefLog();
+    for (std::int32_t h = 0; h < kLogHeaders; ++h) {
+        const RstrGroupC& group = *document->GetGroups().GetAt(h % kGroups);
+        const RstrPersonC& person = *group.GetPeople().GetAt(h % kPeoplePerGroup);
+        const RstrPersonC& reliever = *group.GetPeople().GetAt((h + 1) % kPeoplePerGroup);
+        auto header = std::make_unique<relLogHdrC>(person, h % (kDays - kEntriesPerHeader), "planner",
+                                                   1400000000 + h);
+        for (std::int32_t e = 0; e < kEntriesPerHeader; ++e)
+            header->AddEntry(DayCodeC(1), &reliever, DayCodeC(3));
+        log.Add(std::move(header));
+    }
+    return document;
+}
+
+// The folder of the benchmark's files, removed at the end.
+class BenchFolder {
+public:
+    BenchFolder()
+    {
+        char name[] = "/tmp/korvex-bench-XXXXXX";
+        if (::mkdtemp(name) == nullptr)
+            throw std::runtime_error("cannot create a temporary folder");
+        path_ = name;
+    }
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
+    ~BenchFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    fs::path File(const char* name) const { return path_ / name; }
+
+private:
+    fs::path path_;
+};
+
+// One large roster saved once, shared by the benchmarks.
+struct SavedRoster {
+    SavedRoster() : document(MakeRoster()), path(folder.File("bench.ros"))
+    {
+        if (!SaveRosterFile(*document, path))
+            throw std::runtime_error("the roster could not be saved");
+        bytes = fs::file_size(path);
+    }
+    BenchFolder folder;
+    std::unique_ptr<CKXDoc> document;
+    fs::path path;
+    std::uintmax_t bytes = 0;
+};
+
+SavedRoster& Roster()
+{
+    static SavedRoster roster;
+    return roster;
+}
+
+void SetBytes(benchmark::State& state, std::uintmax_t bytes)
+{
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.counters["file_bytes"] = static_cast<double>(bytes);
+}
+
+void BM_OpenRosterFile(benchmark::State& state)
+{
+    SavedRoster& roster = Roster();
+    CKXDoc document;
+    for (auto _ : state) {
+        if (!OpenRosterFile(document, roster.path)) {
+            state.SkipWithError("the roster could not be opened");
+            break;
+        }
+        benchmark::ClobberMemory();
+    }
+    SetBytes(state, roster.bytes);
+}
+
+void BM_PlainRead(benchmark::State& state)
+{
+    SavedRoster& roster = Roster();
+    std::vector<char> buffer(roster.bytes);
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(roster.path.c_str(), "rb");
+        if (file == nullptr || std::fread(buffer.data(), 1, buffer.size(), file) != buffer.size()) {
+            state.SkipWithError("plain read failed");
+            break;
+        }
+        std::fclose(file);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    SetBytes(state, roster.bytes);
+}
+
+void BM_SaveRosterFile(benchmark::State& state)
+{
+    SavedRoster& roster = Roster();
+    for (auto _ : state) {
+        if (!SaveRosterFile(*roster.document, roster.path)) {
+            state.SkipWithError("the roster could not be saved");
+            break;
+        }
+    }
+    SetBytes(state, roster.bytes);
+}
+
+void BM_PlainWrite(benchmark::State& state)
+{
+    SavedRoster& roster = Roster();
+    const std::vector<char> buffer(roster.bytes, 'x');
+    const fs::path path = roster.folder.File("plain.bin");
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        if (file == nullptr || std::fwrite(buffer.data(), 1, buffer.size(), file) != buffer.size()
+            || std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0) {
+            state.SkipWithError("plain write failed");
+            break;
+        }
+        std::fclose(file);
+    }
+    SetBytes(state, roster.bytes);
+}
+
+void BM_ReadRosterBytes(benchmark::State& state)
+{
+    SavedRoster& roster = Roster();
+    Archive writer;
+    roster.document->Serialize(writer);
+    const std::vector<std::uint8_t> bytes = writer.Bytes();
+    CKXDoc document;
+    for (auto _ : state) {
+        document.ResetRoster();
+        Archive reader(bytes);
+        document.Serialize(reader, roster.path);
+        benchmark::ClobberMemory();
+    }
+    SetBytes(state, bytes.size());
+}
+
+void BM_WriteRosterBytes(benchmark::State& state)
+{
+    SavedRoster& roster = Roster();
+    std::size_t size = 0;
+    for (auto _ : state) {
+        Archive writer;
+        roster.document->Serialize(writer);
+        size = writer.Bytes().size();
+        benchmark::DoNotOptimize(writer.Bytes().data());
+    }
+    SetBytes(state, size);
+}
+
+BENCHMARK(BM_OpenRosterFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveRosterFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadRosterBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteRosterBytes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace korvex

@@ -1,0 +1,118 @@
+#include "model/CKXDoc.h"
+
+#include "engines/ReliefLogC.h"
+#include "model/CLeaveNote.h"
+#include "model/RstrGroupC.h"
+#include "model/RstrPersonC.h"
+#include "shell/ErrorLog.h"
+
+namespace korvex {
+
+namespace {
+
+// The person of that name in the active group of that name, or null.
+RstrPersonC* FindActivePerson(const CKXDoc& document, const std::string& group,
+                              const std::string& name)
+{
+    const PtrArrayC<RstrGroupC>& groups = document.GetGroups();
+    const RstrGroupC* found = groups.GetAt(groups.FindByName(group));
+    return found == nullptr ? nullptr : found->FindPerson(name);
+}
+
+// Reports a day the person's line does not hold; false when it holds it.
+bool IsOutsideLine(const RstrPersonC& person, std::int32_t day, const DateC& date)
+{
+    if (day >= 0 && day < person.GetDayCount())
+        return false;
+    LogError("%s    Cannot restore the day of %s: it lies outside the person's days.\r\n",
+             date.GetText(), person.GetName());
+    return true;
+}
+
+// Removes the leave notes that start on the date and the formal changes of
+// the date: they were made with the change being reverted.
+void RemoveChangeNotes(RstrPersonC& person, const DateC& date)
+{
+    CNotes& notes = person.GetNotes();
+    if (!notes.HasNoteOn(date))
+        return;
+    for (CNote* note : notes.GetCovering(date, NoteKind::LeaveNote)) {
+        if (static_cast<const CLeaveNote*>(note)->GetStartDate() == date)
+            notes.Remove(note);
+    }
+    for (CNote* note : notes.GetCovering(date, NoteKind::TrackedChange))
+        notes.Remove(note);
+}
+
+// Gives the day's logged codes back to the person and the reliever. The day
+// is checked whole first, so that it is either reverted for both or left as
+// it is with the reason logged. True when it was reverted.
+bool RevertLoggedDay(CKXDoc& document, RstrPersonC& person, std::int32_t day,
+                     const relLogEntC& entry)
+{
+    const DateC date = document.GetStartDate().AddDays(day);
+    RstrPersonC* reliever = nullptr;
+    if (entry.HasReliever()) {
+        reliever = FindActivePerson(document, entry.GetRelieverGroup(), entry.GetRelieverName());
+        if (reliever == nullptr) {
+            LogError("%s    Cannot find %s, the original relief for %s.\r\n", date.GetText(),
+                     entry.GetRelieverName(), person.GetName());
+            return false;
+        }
+    }
+    if (IsOutsideLine(person, day, date) || (reliever != nullptr && IsOutsideLine(*reliever, day, date)))
+        return false;
+
+    person.SetDayCode(entry.GetAbsentCode(), day);
+    RemoveChangeNotes(person, date);
+    if (reliever != nullptr) {
+        reliever->SetDayCode(entry.GetRelieverCode(), day);
+        document.RecalcPersonTotals(*reliever);
+    }
+    return true;
+}
+
+}  // namespace
+
+ReliefLogC& CKXDoc::GetReliefLog()
+{
+    return *reliefLog_;
+}
+
+const ReliefLogC& CKXDoc::GetReliefLog() const
+{
+    return *reliefLog_;
+}
+
+bool CKXDoc::ReinstateReliefs(RstrPersonC& person, const DateC& first, std::int32_t count)
+{
+    ClearErrors();
+    const std::int32_t firstDay = first.DaysSince(startDate_);
+    relLogHdrC* header = reliefLog_->FindHeader(person, firstDay, count);
+    bool restored = false;
+    if (header == nullptr) {
+        LogError("%s:    Could not find change information for %d days.\r\n", first.GetText(), count);
+    } else {
+        // The header covers every day of the range, so each has its entry.
+        for (std::int32_t day = firstDay; day < firstDay + count; ++day) {
+            const relLogEntC& entry = *header->GetEntryForDay(day);
+            if (!entry.IsSkipped() && RevertLoggedDay(*this, person, day, entry))
+                restored = true;
+        }
+        reliefLog_->Remove(header);
+    }
+
+    if (restored) {
+        RecalcPersonTotals(person);
+        SetModifiedFlag();
+        UpdateAllViews(hint::kReliefListsChanged);
+        UpdateAllViews(hint::kDaysChanged);
+    }
+    if (GetErrorCount() > 0) {
+        ShowWarning("Not all operations succeeded, there were %d errors.", GetErrorCount());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace korvex

@@ -1,0 +1,323 @@
+#include "model/CKXDoc.h"
+
+#include "model/ActivityTypeTable.h"
+#include "model/CAbsentMarkerNote.h"
+#include "model/CDatedText.h"
+#include "model/CLeaveNote.h"
+#include "model/CTrackedChangeNote.h"
+#include "model/RstrPersonC.h"
+#include "model/UiPort.h"
+#include "shell/ErrorLog.h"
+
+#include <fmt/printf.h>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace korvex {
+
+namespace {
+
+// The last day of `dayCount` days from `first` (one day at least).
+DateC LastDayOf(const DateC& first, std::int32_t dayCount)
+{
+    return first.AddDays(std::max(dayCount, 1) - 1);
+}
+
+// A duration in ten-thousandths of an hour: hours * 10000 + minutes * 10000 / 60.
+std::int32_t DurationOf(const ActivityType& activity)
+{
+    return activity.duration.GetHour() * 10000 + activity.duration.GetMinute() * 10000 / 60;
+}
+
+std::int32_t SumOfDurations(const std::vector<ActivityType>& activities)
+{
+    std::int32_t sum = 0;
+    for (const ActivityType& activity : activities)
+        sum += DurationOf(activity);
+    return sum;
+}
+
+// The activities' codes joined by ",".
+std::string JoinCodes(const std::vector<ActivityType>& activities)
+{
+    std::string text;
+    for (const ActivityType& activity : activities) {
+        if (!text.empty())
+            text += ',';
+        text += activity.code;
+    }
+    return text;
+}
+
+bool AnyTracked(const std::vector<ActivityType>& activities)
+{
+    return std::any_of(activities.begin(), activities.end(),
+                       [](const ActivityType& activity) { return activity.formalChangeTracked; });
+}
+
+// Whether the trigger asks for a formal change: 0 for a tracked new
+// activity, 1 for a tracked old one, 2 for either; other values never.
+bool TriggerAsks(std::int32_t trigger, bool oldTracked, bool newTracked)
+{
+    switch (trigger) {
+    case 0:
+        return newTracked;
+    case 1:
+        return oldTracked;
+    case 2:
+        return oldTracked || newTracked;
+    default:
+        return false;
+    }
+}
+
+// The activities a day change replaces: the pieces of a split day, else
+// the activity type of the day's code.
+std::vector<ActivityType> ReplacedActivities(const RstrPersonC& person, std::int32_t day)
+{
+    if (person.GetDays().IsSplitDay(day))
+        return person.GetDays().GetDayActivities(day);
+    const ActivityType* type = person.GetDayCode(day).GetActivityType();
+    return type == nullptr ? std::vector<ActivityType> {} : std::vector<ActivityType> {*type};
+}
+
+bool SameClock(const TimeC& a, const TimeC& b)
+{
+    return a.GetHour() == b.GetHour() && a.GetMinute() == b.GetMinute();
+}
+
+// The activity type the piece stands for unchanged: the type of its name
+// with the same start, end and duration; null when there is none.
+const ActivityType* PlainTypeOf(const ActivityType& piece)
+{
+    const ActivityType* type = FindActivityTypeByName(piece.name);
+    if (type == nullptr || !SameClock(type->startTime, piece.startTime) ||
+        !SameClock(type->endTime, piece.endTime) || !SameClock(type->duration, piece.duration))
+        return nullptr;
+    return type;
+}
+
+void FileRosterNote(RstrPersonC& person, const DateC& first, const DateC& last, std::string text)
+{
+    person.GetNotes().Add(std::make_unique<CDatedText>(first, last, std::move(text)));
+}
+
+// Asks until a note is added (true) or the user gives up (false).
+bool AskRequiredNote(CKXDoc& document, RstrPersonC& person, const DateC& first, const DateC& last)
+{
+    std::string text;
+    for (;;) {
+        const RosterNoteReply reply = Ui().EditRosterNote(first, last, text, false);
+        if (reply.end == NoteDialogEnd::Add && !reply.text.empty()) {
+            FileRosterNote(person, first, last, reply.text);
+            document.SetModifiedFlag();
+            return true;
+        }
+        // The dialog shows again with what was typed.
+        if (reply.end != NoteDialogEnd::Cancel)
+            text = reply.text;
+        if (Ui().AskOkCancel("A Note must be entered.") != Answer::Ok)
+            return false;
+    }
+}
+
+// Changes or deletes the note as the dialog ends.
+void EditExistingNote(CKXDoc& document, RstrPersonC& person, CDatedText& note)
+{
+    const RosterNoteReply reply =
+        Ui().EditRosterNote(note.GetStartDate(), note.GetEndDate(), note.GetText(), true);
+    if (reply.end == NoteDialogEnd::Change && !reply.text.empty()) {
+        note.SetText(reply.text);
+        person.GetNotes().SetChanged(true);
+        document.SetModifiedFlag();
+    } else if (reply.end == NoteDialogEnd::Delete) {
+        person.GetNotes().Remove(&note);
+        document.SetModifiedFlag();
+    }
+}
+
+// Edits the note of the range, or one covering a day of it, or adds one.
+void EditNoteOfRange(CKXDoc& document, RstrPersonC& person, const DateC& first, const DateC& last)
+{
+    CNotes& notes = person.GetNotes();
+    if (CNote* exact = notes.FindExact(first, last, NoteKind::RosterNote)) {
+        EditExistingNote(document, person, static_cast<CDatedText&>(*exact));
+        return;
+    }
+    // A note covering a day of the range may be edited instead; the first
+    // one found is offered.
+    for (DateC day = first; day <= last; day = day.AddDays(1)) {
+        CNote* covering = notes.FindCovering(day, NoteKind::RosterNote);
+        if (covering == nullptr)
+            continue;
+        auto& note = static_cast<CDatedText&>(*covering);
+        const Answer answer = Ui().AskYesNo(fmt::sprintf(
+            "An existing note has been found for the dates %s to %s.Do you wish to edit this note instead?",
+            note.GetStartDate().GetText(), note.GetEndDate().GetText()));
+        if (answer == Answer::Yes) {
+            EditExistingNote(document, person, note);
+            return;
+        }
+        break;
+    }
+    const RosterNoteReply reply = Ui().EditRosterNote(first, last, std::string(), false);
+    if (reply.end == NoteDialogEnd::Add && !reply.text.empty()) {
+        FileRosterNote(person, first, last, reply.text);
+        document.SetModifiedFlag();
+    }
+}
+
+}  // namespace
+
+// --- Absence markers -----------------------------------------------------------
+
+bool CKXDoc::ToggleAbsentMarker(RstrPersonC& person, const DateC& date, bool add)
+{
+    CNotes& notes = person.GetNotes();
+    CNote* marker = notes.FindCovering(date, NoteKind::AbsentMarker);
+    if (add == (marker != nullptr))
+        return false;
+    if (add)
+        notes.Add(std::make_unique<CAbsentMarkerNote>(date, date, std::string()));
+    else
+        notes.Remove(marker);
+    SetModifiedFlag();
+    UpdateAllViews(hint::kDaysChanged);
+    return true;
+}
+
+// --- Roster notes ----------------------------------------------------------------
+
+bool CKXDoc::AddNote(RstrPersonC& person, const DateC& first, std::int32_t dayCount, bool required)
+{
+    const DateC last = LastDayOf(first, dayCount);
+    bool given = true;
+    if (required)
+        given = AskRequiredNote(*this, person, first, last);
+    else
+        EditNoteOfRange(*this, person, first, last);
+    UpdateAllViews(hint::kDaysChanged);
+    return given;
+}
+
+bool CKXDoc::RequireRosterNote(DayCodeC code, RstrPersonC& person, std::int32_t day,
+                               std::int32_t dayCount)
+{
+    const ActivityType* type = code.GetActivityType();
+    if (type == nullptr || !type->needLeaveNote || (userRights_ & kRightMandatoryRosterNote) == 0)
+        return true;
+    return AddNote(person, startDate_.AddDays(day), dayCount, true);
+}
+
+// --- Leave form numbers -------------------------------------------------------------
+
+bool CKXDoc::AddLeaveNote(RstrPersonC& person, const DateC& first, std::int32_t dayCount)
+{
+    const DateC last = LastDayOf(first, dayCount);
+    for (;;) {
+        // Always a new number: the dialog offers Add only for an empty one.
+        const LeaveNumberReply reply = Ui().EditLeaveNumber(std::string(), true);
+        if (reply.end == NoteDialogEnd::Add && !reply.number.empty()) {
+            person.GetNotes().Add(std::make_unique<CLeaveNote>(first, last, reply.number));
+            SetModifiedFlag();
+            UpdateAllViews(hint::kDaysChanged);
+            return true;
+        }
+        if (reply.end == NoteDialogEnd::Add) {
+            ShowMessageF("A leave note must be entered.");
+            continue;
+        }
+        if (Ui().AskOkCancel("A leave note must be entered.") != Answer::Ok)
+            return false;
+    }
+}
+
+// --- Formal changes and day codes ------------------------------------------------------
+
+bool CKXDoc::RecordFormalChange(RstrPersonC& person, std::int32_t day,
+                                const std::vector<ActivityType>& oldActivities,
+                                const std::vector<ActivityType>& newActivities)
+{
+    if (noFormalChangePrompt_)
+        return true;
+    if (!TriggerAsks(formalChangeTrigger_, AnyTracked(oldActivities), AnyTracked(newActivities)))
+        return true;
+
+    const DateC date = startDate_.AddDays(day);
+    const std::int32_t hours = SumOfDurations(newActivities) - SumOfDurations(oldActivities);
+    const FormalChangeReply reply = Ui().AskFormalChange(hours, std::string());
+    if (!reply.accepted)
+        return false;
+
+    switch (reply.outcome) {
+    case FormalChangeOutcome::FormalNote: {
+        auto note = std::make_unique<CTrackedChangeNote>();
+        note->SetDate(date);
+        note->SetHoursChange(reply.hoursChange);
+        note->SetComment(reply.comment);
+        note->SetOldActivities(JoinCodes(oldActivities));
+        note->SetNewActivities(JoinCodes(newActivities));
+        person.GetNotes().Add(std::move(note));
+        SetModifiedFlag();
+        break;
+    }
+    case FormalChangeOutcome::RosterNote:
+        FileRosterNote(person, date, date, reply.comment);
+        SetModifiedFlag();
+        break;
+    case FormalChangeOutcome::NoNote:
+        break;
+    }
+    return true;
+}
+
+bool CKXDoc::ChangeDayCode(RstrPersonC& person, DayCodeC code, std::int32_t day)
+{
+    const std::vector<ActivityType> oldActivities = ReplacedActivities(person, day);
+    std::vector<ActivityType> newActivities;
+    if (const ActivityType* type = code.GetActivityType())
+        newActivities.push_back(*type);
+    if (!RecordFormalChange(person, day, oldActivities, newActivities))
+        return false;
+    person.SetDayCode(code, day);
+    return true;
+}
+
+// --- Split days ----------------------------------------------------------------------------
+
+bool CKXDoc::SplitDayActivity(RstrPersonC& person, const DateC& date)
+{
+    const std::int32_t day = date.DaysSince(startDate_);
+    if (!date.IsSet() || day < 0 || day >= person.GetDayCount())
+        return false;
+    if (!CanChangeRoster(date, 1))
+        return false;
+
+    RstrDaysC& line = person.GetDays();
+    const std::vector<ActivityType> oldActivities = line.GetDayActivities(day);
+    const std::optional<std::vector<ActivityType>> edited = Ui().EditDayActivities(oldActivities);
+    if (!edited)
+        return false;
+
+    line.ClearDayActivities(day);
+    const ActivityType* plain = edited->size() == 1 ? PlainTypeOf(edited->front()) : nullptr;
+    if (edited->empty()) {
+        line.SetCode(GetOffCode(), day);
+    } else if (plain != nullptr) {
+        line.SetCode(DayCodeC::FromActivity(plain), day);
+    } else {
+        for (const ActivityType& piece : *edited)
+            line.AddDayActivity(day, piece);
+    }
+    // The split stands whatever the formal change answers.
+    RecordFormalChange(person, day, oldActivities, *edited);
+
+    RecalcPersonTotals(person);
+    SetModifiedFlag();
+    UpdateAllViews(hint::kDaysChanged);
+    return true;
+}
+
+}  // namespace korvex

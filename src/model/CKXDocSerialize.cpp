@@ -1,0 +1,248 @@
+#include "model/CKXDoc.h"
+
+#include "engines/ReliefLogC.h"
+#include "engines/RstrPatternRec.h"
+#include "model/CIniFile.h"
+#include "model/EnvironmentFile.h"
+#include "model/GradeTable.h"
+#include "model/RosterFile.h"
+#include "model/RstrTemplateC.h"
+#include "model/TemplateList.h"
+#include "model/UiPort.h"
+#include "platform/Archive.h"
+#include "shell/ErrorLog.h"
+
+#include <fmt/printf.h>
+
+#include <limits>
+#include <memory>
+
+namespace korvex {
+
+namespace {
+
+// The versions that introduced the fields read only from them.
+constexpr std::uint16_t kOldestVersion = 0x101;        // the first with an environment file
+constexpr std::uint16_t kExternalGroupVersion = 0x102; // people per external group
+constexpr std::uint16_t kSettingDVersion = 0x103;
+constexpr std::uint16_t kTotalsPeriodVersion = 0x104;
+constexpr std::uint16_t kLastLegacyPatternVersion = 0x106;
+constexpr std::uint16_t kValueBVersion = 0x108;
+constexpr std::uint16_t kGroupFilterVersion = 0x301;
+constexpr std::uint16_t kEarlyHistoryVersion = 0x305;  // history weeks after the change log
+constexpr std::uint16_t kEntryPeriodVersion = 0x307;
+constexpr std::uint16_t kLockDownVersion = 0x308;
+constexpr std::uint16_t kHistoryVersion = 0x309;
+
+// The version a pattern line of the legacy block is read with: its codes
+// have no not-counted flag.
+constexpr std::uint16_t kLegacyPatternLineVersion = 0;
+
+// Relief strategies run from 0 to this.
+constexpr std::int32_t kLastReliefStrategy = 4;
+
+DateC Today()
+{
+    DateC today;
+    today.SetToday();
+    return today;
+}
+
+std::uint16_t FiledWord(std::size_t count, const char* what)
+{
+    if (count > std::numeric_limits<std::uint16_t>::max())
+        throw ArchiveError(fmt::sprintf("The roster has too many %s to be stored.", what));
+    return static_cast<std::uint16_t>(count);
+}
+
+void CheckPersonGrade(const RstrPersonC& person, std::int32_t gradeCount)
+{
+    const std::int32_t grade = person.GetGrade().GetIndex();
+    if (grade == GradeRef::kUngraded || (grade >= 0 && grade < gradeCount))
+        return;
+    throw ArchiveError(fmt::sprintf(
+        "The grade %d of \"%s\" is not in the environment's grade table of %d grades.", grade,
+        person.GetName(), gradeCount));
+}
+
+// Loads the roster's companion environment file and copies its template of
+// the roster's name; false when it has none.
+bool LoadRosterEnvironment(const std::filesystem::path& rosterPath, std::uint16_t version,
+                           const std::string& templateName, RstrTemplateC& rosterTemplate)
+{
+    const CIniFile file(CompanionEnvironmentPath(rosterPath, version).string());
+    LoadEnvironment(file);
+    return GetTemplate(templateName, rosterTemplate);
+}
+
+}  // namespace
+
+void CKXDoc::Serialize(Archive& archive, const std::filesystem::path& rosterPath)
+{
+    if (archive.IsStoring())
+        WriteRoster(archive);
+    else
+        ReadRoster(archive, rosterPath);
+}
+
+void CKXDoc::WriteRoster(Archive& archive)
+{
+    archive.WriteWord(kFileVersion);
+    archive.WriteString(templateName_);
+    archive.WriteString(title_);
+    startDate_.Serialize(archive);
+    archive.WriteWord(dayCount_);
+    archive.WriteWord(valueA_);
+    archive.WriteWord(peoplePerGroup_);
+    archive.WriteWord(peoplePerExternalGroup_);
+    archive.WriteWord(valueB_);
+    shiftOffsets_.Serialize(archive, 0);
+    groups_.Serialize(archive, 0);
+    retiredGroups_.Serialize(archive, 0);
+    for (const std::uint16_t value : valuesC_)
+        archive.WriteWord(value);
+    archive.WriteWord(settingD_);
+    archive.WriteInt32(groupFilter_);
+    totalsStart_.Serialize(archive);
+    archive.WriteWord(totalsLength_);
+    archive.WriteWord(scaleTargets_);
+    archive.WriteWord(FiledWord(targets_.GetAll().size(), "targets"));
+    GetReliefLog().Serialize(archive, 0);
+    entryPeriodFirst_.Serialize(archive, kFileVersion);
+    entryPeriodLast_.Serialize(archive, kFileVersion);
+    archive.WriteDword(lockDownFlag_);
+    lockDownFirst_.Serialize(archive);
+    lockDownLast_.Serialize(archive);
+    archive.WriteInt32(historyWeeks_);
+}
+
+void CKXDoc::ReadRoster(Archive& archive, const std::filesystem::path& rosterPath)
+{
+    const std::uint16_t version = archive.ReadWord();
+    if (version > kFileVersion) {
+        ShowMessageF("This roster was saved with a newer, incompatible version of Korvex. You must "
+                     "upgrade Korvex to a newer version.");
+        throw RosterRefusedError("newer roster file version");
+    }
+    if (version < kOldestVersion)
+        throw ArchiveError(fmt::sprintf(
+            "The file version %x is older than any roster file with an environment file.", version));
+    if (version < kFileVersion)
+        ShowMessageF("This roster was saved with an earlier version of Korvex. The roster will be "
+                     "converted automatically to the new version when you save the roster. Old file "
+                     "version = %x, new version is %x",
+                     version, kFileVersion);
+
+    const std::string templateName = archive.ReadString();
+    RstrTemplateC rosterTemplate;
+    if (!LoadRosterEnvironment(rosterPath, version, templateName, rosterTemplate)) {
+        ShowMessageF("Internal Error, cannot load template for roster");
+        throw RosterRefusedError("template missing");
+    }
+    ApplyTemplate(rosterTemplate);
+    templateName_ = templateName;
+
+    bool hasExternalGroupSize = version >= kExternalGroupVersion;
+    if (version == kOldestVersion)
+        hasExternalGroupSize = Ui().AskYesNo("1.01 format roster. Interpret as 1.02?") == Answer::Yes;
+    if (version <= kLastLegacyPatternVersion)
+        ReadLegacyPatternBlock(archive);
+
+    title_ = archive.ReadString();
+    startDate_.Serialize(archive);
+    dayCount_ = archive.ReadWord();
+    valueA_ = archive.ReadWord();
+    peoplePerGroup_ = archive.ReadWord();
+    peoplePerExternalGroup_ = hasExternalGroupSize ? archive.ReadWord() : peoplePerGroup_;
+    valueB_ = version >= kValueBVersion ? archive.ReadWord() : 0;
+    shiftOffsets_.Serialize(archive, version);
+    groups_.Serialize(archive, version);
+    retiredGroups_.Serialize(archive, version);
+    for (std::uint16_t& value : valuesC_)
+        value = archive.ReadWord();
+    settingD_ = version >= kSettingDVersion ? archive.ReadWord() : 1;
+    if (version >= kGroupFilterVersion)
+        archive.ReadInt32();  // a read roster always shows every group
+    groupFilter_ = -1;
+    if (version >= kTotalsPeriodVersion) {
+        totalsStart_.Serialize(archive);
+        totalsLength_ = archive.ReadWord();
+    } else {
+        totalsStart_ = startDate_;
+        totalsLength_ = dayCount_;
+    }
+    scaleTargets_ = archive.ReadWord();
+    archive.ReadWord();  // the number of targets, which the template gives
+    GetReliefLog().Serialize(archive, version);
+    historyWeeks_ = version == kEarlyHistoryVersion ? archive.ReadInt32() : -1;
+    if (version >= kEntryPeriodVersion) {
+        entryPeriodFirst_.Serialize(archive, version);
+        entryPeriodLast_.Serialize(archive, version);
+    }
+    if (version >= kLockDownVersion) {
+        lockDownFlag_ = archive.ReadDword();
+        lockDownFirst_.Serialize(archive);
+        lockDownLast_.Serialize(archive);
+    } else {
+        lockDownFlag_ = 0;
+        lockDownFirst_ = Today();
+        lockDownLast_ = lockDownFirst_;
+    }
+    if (version >= kHistoryVersion)
+        historyWeeks_ = archive.ReadInt32();
+    if (archive.Remaining() != 0)
+        throw ArchiveError(fmt::sprintf("%d bytes follow the end of the roster.", archive.Remaining()));
+    CheckGrades();
+    FinishRead();
+}
+
+void CKXDoc::ReadLegacyPatternBlock(Archive& archive)
+{
+    groupCount_ = archive.ReadWord();
+    const std::uint16_t strategy = archive.ReadWord();
+    if (strategy > kLastReliefStrategy)
+        throw ArchiveError(fmt::sprintf("The relief strategy %d is not one of 0 to %d.", strategy,
+                                        kLastReliefStrategy));
+    reliefStrategy_ = strategy;
+
+    // The block holds the roster's one pattern; its start day stays the
+    // template's.
+    multiPattern_ = 0;
+    if (patternRecords_.empty())
+        patternRecords_.push_back(std::make_unique<RstrPatternRec>());
+    patternRecords_.resize(1);
+    RstrPatternRec& pattern = *patternRecords_.front();
+    pattern.length = archive.ReadWord();
+    const std::uint16_t cycle = archive.ReadWord();
+    majorCycleLength_ = cycle == 0 ? 1 : cycle;
+    pattern.skew = archive.ReadWord();
+    pattern.patternLine.Serialize(archive, kLegacyPatternLineVersion);
+    pattern.skip = archive.ReadWord();
+    pattern.skipStart = archive.ReadWord();
+    pattern.skipStep = archive.ReadWord();
+    pattern.standbySkip = archive.ReadWord();
+    pattern.standbyStart = archive.ReadWord();
+    pattern.standbyStep = archive.ReadWord();
+}
+
+void CKXDoc::CheckGrades() const
+{
+    const std::int32_t gradeCount = GetNumGrades();
+    for (const PtrArrayC<RstrGroupC>* list : {&groups_, &retiredGroups_}) {
+        for (const RstrGroupC* group : *list) {
+            for (const RstrPersonC* person : group->GetPeople())
+                CheckPersonGrade(*person, gradeCount);
+        }
+    }
+}
+
+void CKXDoc::FinishRead()
+{
+    fileVersion_ = kFileVersion;
+    ForgetAllReferences();
+    RecalcAllTotals();
+    NumberLines();
+    UpdateAllViews(hint::kViewChanged);
+}
+
+}  // namespace korvex

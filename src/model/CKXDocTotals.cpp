@@ -1,0 +1,144 @@
+// The document's totals: the totals period, the recalculation of every
+// person's counts over it, the carry-over reset and the totals dialogs.
+#include "model/CKXDoc.h"
+
+#include "model/CShowItems.h"
+#include "model/RstrGroupC.h"
+#include "model/RstrPersonC.h"
+#include "model/TotalsItemSets.h"
+#include "model/TotalsLookup.h"
+#include "model/UiPort.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace korvex {
+
+namespace {
+
+// The number of days from first to last, both included; 0 when last lies
+// before first.
+std::int32_t PeriodDays(const DateC& first, const DateC& last)
+{
+    const std::int64_t days = std::int64_t {last.GetDayNumber()} - first.GetDayNumber() + 1;
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(days, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int32_t LongestLine(const PtrArrayC<RstrGroupC>& groups)
+{
+    std::int32_t longest = 0;
+    for (const RstrGroupC* group : groups)
+        longest = std::max(longest, group->GetLongestLine());
+    return longest;
+}
+
+}  // namespace
+
+void CKXDoc::CalcAllTotals(const DateC& first, std::int32_t count)
+{
+    // One lookup for everybody: the activity types are read once and the
+    // holidays once per holiday calendar.
+    const std::int32_t longest = std::max(LongestLine(groups_), LongestLine(retiredGroups_));
+    TotalsLookup lookup(first, count, startDate_, longest);
+    for (RstrGroupC* group : groups_)
+        group->CalcTotals(first, count, startDate_, lookup);
+    for (RstrGroupC* group : retiredGroups_)
+        group->CalcTotals(first, count, startDate_, lookup);
+}
+
+void CKXDoc::GetTotalsPeriod(DateC& first, DateC& last) const
+{
+    if (totalsStart_.IsSet()) {
+        first = totalsStart_;
+        last = totalsLength_ == 0 ? first : first.AddDays(totalsLength_ - 1);
+    } else {
+        DateC end;
+        GetCurrentCycle(first, end);
+        last = end.SubtractDays(1);
+    }
+    if (totalsPaneHook_)
+        totalsPaneHook_(first, last);
+}
+
+void CKXDoc::SetTotalsPeriod(const DateC& first, const DateC& last)
+{
+    if (!first.IsSet() || !last.IsSet()) {
+        totalsStart_ = DateC();
+        totalsLength_ = 0;
+    } else if (dayCount_ == 0) {
+        totalsStart_ = startDate_;
+        totalsLength_ = 0;
+    } else {
+        // Both days are kept within the roster, so the length always fits
+        // its 16 bits and never wraps.
+        const DateC rosterLast = startDate_.AddDays(dayCount_ - 1);
+        const DateC from = std::clamp(first, startDate_, rosterLast);
+        const DateC to = std::clamp(last, from, rosterLast);
+        totalsStart_ = from;
+        totalsLength_ = static_cast<std::uint16_t>(PeriodDays(from, to));
+    }
+
+    DateC periodFirst;
+    DateC periodLast;
+    GetTotalsPeriod(periodFirst, periodLast);
+    CalcAllTotals(periodFirst, PeriodDays(periodFirst, periodLast));
+    // A copy: the window behind the slot may clear it while it is called.
+    const TotalsPeriodCallback callback = totalsPeriodCallback_;
+    if (callback)
+        callback(periodFirst, periodLast);
+}
+
+void CKXDoc::ChooseTotalsPeriod()
+{
+    RosterPeriod shown;
+    if (totalsStart_.IsSet()) {
+        shown.from = totalsStart_;
+        shown.to = totalsLength_ == 0 ? totalsStart_ : totalsStart_.AddDays(totalsLength_ - 1);
+    }
+    const DateC rosterLast = startDate_.AddDays(static_cast<std::int32_t>(dayCount_) - 1);
+    const std::optional<RosterPeriod> chosen = Ui().ChooseRosterPeriod(shown, startDate_, rosterLast);
+    if (!chosen)
+        return;
+    SetTotalsPeriod(chosen->from, chosen->to);
+    UpdateAllViews(hint::kTotalsPeriod);
+}
+
+void CKXDoc::ResetCarryOverTotals()
+{
+    for (RstrGroupC* group : groups_) {
+        for (RstrPersonC* person : group->GetPeople())
+            person->GetCarryOver().clear();
+    }
+    SetModifiedFlag();
+}
+
+void CKXDoc::OnChoosePersonTotals()
+{
+    if (Ui().ChooseTotalsItems(RosterTotalsItems(), TotalsDisplay::Roster) == Answer::Ok)
+        UpdateAllViews(hint::kTotalsItems);
+}
+
+void CKXDoc::OnChooseLineTotals()
+{
+    if (Ui().ChooseTotalsItems(LineTotalsItems(), TotalsDisplay::Line) == Answer::Ok)
+        UpdateAllViews(hint::kTotalsItems);
+}
+
+void CKXDoc::RecalcPersonTotals(RstrPersonC& person)
+{
+    DateC first;
+    DateC last;
+    GetTotalsPeriod(first, last);
+    person.CalcTotals(first, PeriodDays(first, last), RstrPersonC::kTotalDays, startDate_);
+}
+
+void CKXDoc::RecalcAllTotals()
+{
+    DateC first;
+    DateC last;
+    GetTotalsPeriod(first, last);
+    CalcAllTotals(first, PeriodDays(first, last));
+}
+
+}  // namespace korvex

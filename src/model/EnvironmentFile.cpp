@@ -1,0 +1,95 @@
+#include "model/EnvironmentFile.h"
+
+#include "model/ActivityTypeTable.h"
+#include "model/CIniFile.h"
+#include "model/GradeTable.h"
+#include "model/PreferenceSettings.h"
+#include "model/ReliefMap.h"
+#include "model/SkillList.h"
+#include "model/TemplateList.h"
+#include "model/TotalsItemSets.h"
+#include "platform/ProfileBatch.h"
+
+#include <algorithm>
+
+namespace korvex {
+
+namespace {
+
+// The parts of the environment file. Ranks left out here belong to parts
+// that their owners add:
+//   load 7, save 7    relief selectors: "ReliefSelectors"
+//   load 8, save 9    fonts and colours: "DisplayFonts", "DisplayColors",
+//                     "PrintFonts", "PrintColors"
+//   load 10, save 10  presentation settings: "Presentation"
+//   load 11, save 11  file paths: "Files"
+//   load 12, save 12  report definition: "ActivityReport"
+//   load 13, save 13  report format: "ReportFormat"
+// The totals items are read after the colours but written before the fonts.
+const std::vector<EnvironmentSection>& Parts()
+{
+    static const std::vector<EnvironmentSection> parts = {
+        {"activity types", {"ActivityTypes"}, 1, 1, ReadActivityTypes, WriteActivityTypes},
+        {"grades", {"Grades"}, 2, 2, ReadGrades, WriteGrades},
+        {"skills", {"Skills"}, 3, 3, ReadSkills, WriteSkills},
+        // Each template's own section and its pattern sections ("name:1",
+        // ...) come before "Korvexs", whose list names them.
+        {"templates", {"Korvexs"}, 4, 4, ReadTemplates, WriteTemplates},
+        {"relief map", {"Reliefs"}, 5, 5, ReadReliefMap, WriteReliefMap},
+        {"preference settings", {"Controls", "Preferencess", "Preferences"}, 6, 6,
+         LoadPreferenceSettings, SavePreferenceSettings},
+        {"totals items", {"PrsnTotals", "LineTotals", "ColTotals"}, 9, 8, LoadTotalsItems,
+         SaveTotalsItems},
+    };
+    return parts;
+}
+
+std::vector<const EnvironmentSection*> SortedBy(int EnvironmentSection::*rank)
+{
+    std::vector<const EnvironmentSection*> order;
+    for (const EnvironmentSection& part : Parts())
+        order.push_back(&part);
+    std::stable_sort(order.begin(), order.end(),
+                     [rank](const EnvironmentSection* a, const EnvironmentSection* b) {
+                         return a->*rank < b->*rank;
+                     });
+    return order;
+}
+
+}  // namespace
+
+std::vector<const EnvironmentSection*> EnvironmentLoadOrder()
+{
+    return SortedBy(&EnvironmentSection::loadRank);
+}
+
+std::vector<const EnvironmentSection*> EnvironmentSaveOrder()
+{
+    return SortedBy(&EnvironmentSection::saveRank);
+}
+
+void LoadEnvironment(const CIniFile& file)
+{
+    // Nothing is written in it: the batch only holds the one reading.
+    const ProfileBatch reading(file.GetPath());
+    for (const EnvironmentSection* part : EnvironmentLoadOrder())
+        part->load(file);
+}
+
+void SaveEnvironment(CIniFile& file)
+{
+    ProfileBatch batch(file.GetPath());
+    for (const EnvironmentSection* part : EnvironmentSaveOrder())
+        part->save(file);
+    batch.Commit();
+}
+
+void ClearEnvironment()
+{
+    ClearActivityTypes();
+    ClearGrades();
+    ClearTemplates();
+    ClearTotalsItems();
+}
+
+}  // namespace korvex

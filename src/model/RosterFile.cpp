@@ -1,0 +1,231 @@
+#include "model/RosterFile.h"
+
+#include "model/CIniFile.h"
+#include "model/CKXDoc.h"
+#include "model/EnvironmentFile.h"
+#include "platform/Archive.h"
+#include "platform/AtomicFile.h"
+#include "platform/ProfileText.h"
+#include "platform/TextCase.h"
+#include "shell/ErrorLog.h"
+
+#include <fmt/printf.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace korvex {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// From this version on the environment file is "rnv"; before it "env".
+constexpr std::uint16_t kRnvVersion = 0x106;
+
+std::string SystemErrorText(int code)
+{
+    return std::generic_category().message(code);
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int Get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The whole file in memory; the error number when it cannot be read.
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const fs::path& file, int& error)
+{
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        error = errno;
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) {
+        error = errno;
+        return std::nullopt;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        error = EISDIR;
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0);
+    std::uint8_t buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
+        if (got == 0)
+            return bytes;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            return std::nullopt;
+        }
+        bytes.insert(bytes.end(), buffer, buffer + got);
+    }
+}
+
+// A file of the folder whose name equals `name` without regard to letter
+// case; the first in name order when there are several.
+std::optional<fs::path> FindNameInAnyCase(const fs::path& folder, const fs::path& name)
+{
+    const std::string wanted = LowerCaseText(name.string());
+    std::vector<fs::path> found;
+    std::error_code error;
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error), end;
+         !error && it != end; it.increment(error)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError))
+            continue;
+        const fs::path candidate = it->path().filename();
+        if (LowerCaseText(candidate.string()) == wanted)
+            found.push_back(candidate);
+    }
+    if (found.empty())
+        return std::nullopt;
+    return folder / *std::min_element(found.begin(), found.end());
+}
+
+// Empties the document as after a failed open.
+void LeaveEmpty(CKXDoc& document)
+{
+    document.ResetRoster();
+    document.SetPathName({});
+    document.SetModifiedFlag(false);
+}
+
+// Copies the companion environment file's current bytes into the new file,
+// so that the keys the environment does not write again stay.
+void StartFromOldFile(AtomicFile& file)
+{
+    int error = 0;
+    if (const auto old = ReadWholeFile(file.Target(), error))
+        file.Write(*old);
+    else if (error != ENOENT)
+        throw AtomicFileError(file.Target(), error);
+}
+
+// Writes the whole environment into the new file's temporary file.
+void WriteEnvironmentInto(const AtomicFile& file)
+{
+    CIniFile environmentFile(file.TempPath().string());
+    try {
+        SaveEnvironment(environmentFile);
+    } catch (const ProfileError& failure) {
+        throw ProfileError(fmt::sprintf("the environment file %s cannot be written (%s)",
+                                        file.Target().string(), failure.what()));
+    }
+}
+
+void ReportFailedSave(const fs::path& rosterPath, const std::string& reason)
+{
+    ShowMessageF("The roster %s was not saved: %s\nThe roster file and its environment file are "
+                 "unchanged.",
+                 rosterPath.string(), reason);
+}
+
+}  // namespace
+
+fs::path CompanionEnvironmentPath(const fs::path& rosterPath, std::uint16_t fileVersion)
+{
+    if (rosterPath.empty())
+        return {};
+    fs::path companion = rosterPath;
+    companion.replace_extension(fileVersion < kRnvVersion ? "env" : "rnv");
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(companion, error)))
+        return companion;
+    if (const auto other = FindNameInAnyCase(companion.parent_path(), companion.filename()))
+        return *other;
+    return companion;
+}
+
+bool OpenRosterFile(CKXDoc& document, const fs::path& rosterPath)
+{
+    LeaveEmpty(document);
+    int error = 0;
+    const auto bytes = ReadWholeFile(rosterPath, error);
+    if (!bytes) {
+        ShowMessageF("Cannot open the roster file %s: %s.", rosterPath.string(), SystemErrorText(error));
+        return false;
+    }
+    try {
+        Archive archive(*bytes);
+        document.Serialize(archive, rosterPath);
+    } catch (const RosterRefusedError&) {
+        LeaveEmpty(document);  // the reader has said why
+        return false;
+    } catch (const ArchiveError& damage) {
+        LeaveEmpty(document);
+        ShowMessageF("The roster file %s is damaged and cannot be opened.\n(%s)", rosterPath.string(),
+                     damage.what());
+        return false;
+    } catch (const std::exception& failure) {
+        LeaveEmpty(document);
+        ShowMessageF("The roster file %s cannot be opened: %s", rosterPath.string(), failure.what());
+        return false;
+    }
+    document.SetPathName(rosterPath);
+    document.SetModifiedFlag(false);
+    return true;
+}
+
+bool SaveRosterFile(CKXDoc& document, const fs::path& rosterPath)
+{
+    if (rosterPath.empty()) {
+        ShowMessageF("Cannot save - No roster name is specified.");
+        return false;
+    }
+    const fs::path environmentPath = CompanionEnvironmentPath(rosterPath, CKXDoc::kFileVersion);
+    if (environmentPath == rosterPath) {
+        ReportFailedSave(rosterPath, "its name is the name of its own environment file.");
+        return false;
+    }
+    try {
+        Archive archive;
+        document.Serialize(archive);
+
+        // The environment is written into its new file in place, through an
+        // INI file on the new file's temporary name, and only then renamed
+        // with the roster.
+        AtomicFile environment(environmentPath);
+        StartFromOldFile(environment);
+        environment.Finish();
+        WriteEnvironmentInto(environment);
+
+        AtomicFile roster(rosterPath);
+        roster.Write(archive.Bytes());
+        AtomicFile* files[] = {&environment, &roster};
+        AtomicFile::CommitAll(files);
+    } catch (const std::exception& failure) {
+        ReportFailedSave(rosterPath, failure.what());
+        return false;
+    }
+    document.SetPathName(rosterPath);
+    document.SetModifiedFlag(false);
+    return true;
+}
+
+}  // namespace korvex

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+
+namespace korvex {
+
+// Groups many writes to one settings file into one replacement of the file.
+//
+// From construction until Commit or destruction, reads and writes of the
+// file in this process (through profile::GetValue / SetValue, and so through
+// every CIniFile on it) work on the file's text in memory: reads see the
+// writes made so far, and the file on disk is left alone. Commit writes the
+// file once, through a temporary file and rename, and closes the batch; when
+// that fails it throws ProfileError, the old file stays as it was and the
+// batch's writes are dropped. Destruction without Commit (for instance while
+// an exception from one of the writes passes) drops the writes and leaves
+// the file untouched, so a batch is written whole or not at all.
+//
+// One batch at a time per file. An empty path gives a batch that does
+// nothing: reads and writes behave as without one (and writes fail, as they
+// do for an empty path).
+class ProfileBatch {
+public:
+    // Throws ProfileError when the file exists but cannot be read, and
+    // std::logic_error when a batch is already open on it.
+    explicit ProfileBatch(const std::filesystem::path& file);
+    ProfileBatch(const ProfileBatch&) = delete;
+    ProfileBatch& operator=(const ProfileBatch&) = delete;
+    ~ProfileBatch();
+
+    // Writes the file when anything in it changed, and closes the batch
+    // whether or not the write succeeds. Nothing happens on a second call.
+    void Commit();
+
+private:
+    std::filesystem::path name_;
+    bool open_ = true;
+};
+
+}  // namespace korvex

@@ -1,0 +1,208 @@
+#include "model/CKXDoc.h"
+
+#include "engines/ActFilter.h"
+#include "model/ActivityTypeTable.h"
+#include "model/RstrGroupC.h"
+#include "model/RstrPersonC.h"
+#include "model/RstrTemplateC.h"
+#include "platform/Clock.h"
+#include "support/ScriptedUi.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace korvex {
+namespace {
+
+const DateC kStart(2014, 7, 2);
+
+const char* const kBadRowsMessage =
+    "Error in matrix pattern, not all lines are the same length, cannot continue customisation.";
+
+// "D" on every day except the listed ones, which are "O".
+std::string OffOn(std::int32_t days, const std::vector<std::int32_t>& offDays)
+{
+    std::string text(static_cast<std::size_t>(days), 'D');
+    for (const std::int32_t day : offDays) {
+        text[static_cast<std::size_t>(day)] = 'O';
+    }
+    return text;
+}
+
+class CKXDocMatrixTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InstallClock(std::make_unique<FixedClock>(LocalDateTime {2014, 6, 5, 9, 30, 0}));
+        ResetActivityTypes();
+        ClearWorkCountCache();
+        AddType(1, "Day", "D");
+        AddType(3, "Off", "O");
+        document = std::make_unique<CKXDoc>();
+        document->SetStartDate(kStart);
+    }
+
+    void TearDown() override
+    {
+        document.reset();
+        ResetActivityTypes();
+        ClearWorkCountCache();
+        InstallClock(nullptr);
+    }
+
+    static void AddType(std::int32_t id, const char* name, const char* code)
+    {
+        ActivityType type(name);
+        type.id = id;
+        type.code = code;
+        ASSERT_TRUE(AddActivityType(type));
+    }
+
+    // Groups of the given sizes, every day "D", and a template of one
+    // pattern per matrix text (one for all groups when there is one text).
+    void Build(const std::vector<std::int32_t>& sizes, const std::vector<std::string>& matrices,
+               std::int32_t days)
+    {
+        RstrTemplateC rosterTemplate;
+        rosterTemplate.SetNumGroups(static_cast<std::int32_t>(sizes.size()));
+        rosterTemplate.SetMultiPattern(matrices.size() > 1);
+        rosterTemplate.SetPatternCount(static_cast<std::int32_t>(matrices.size()), false);
+        for (std::size_t i = 0; i < matrices.size(); ++i) {
+            RstrPatternC& pattern = *rosterTemplate.GetPattern(static_cast<std::int32_t>(i));
+            pattern.pattern = "D";
+            pattern.matrixCustPattern = matrices[i];
+        }
+        document->ApplyTemplate(rosterTemplate);
+        document->SetDayCount(static_cast<std::uint16_t>(days));
+        AddGroups(sizes, days);
+    }
+
+    void AddGroups(const std::vector<std::int32_t>& sizes, std::int32_t days)
+    {
+        const DayCodeC day(1);
+        for (std::size_t g = 0; g < sizes.size(); ++g) {
+            RstrGroupC* group =
+                document->GetGroups().Add(std::make_unique<RstrGroupC>("G" + std::to_string(g + 1)));
+            for (std::int32_t p = 0; p < sizes[g]; ++p) {
+                RstrPersonC* person = group->AddPerson(
+                    std::make_unique<RstrPersonC>(group, "P" + std::to_string(p + 1), kStart, days));
+                for (std::int32_t i = 0; i < days; ++i) {
+                    person->SetDayCode(day, i);
+                }
+            }
+        }
+    }
+
+    RstrPersonC& Person(std::int32_t group, std::int32_t line)
+    {
+        return *document->GetGroups().GetAt(group)->GetPeople().GetAt(line);
+    }
+
+    static std::string Days(const RstrPersonC& person)
+    {
+        std::string text;
+        for (std::int32_t day = 0; day < person.GetDayCount(); ++day) {
+            const DayCodeC code = person.GetDayCode(day);
+            const ActivityType* type = code.GetActivityType();
+            text += code.IsVoid() ? "." : type == nullptr ? "?" : type->code;
+        }
+        return text;
+    }
+
+    test::ScriptedUi ui;
+    std::unique_ptr<CKXDoc> document;
+};
+
+TEST_F(CKXDocMatrixTest, ColumnsShiftByOneEveryRowWidth)
+{
+    Build({3}, {"OXXXXXX;XOXXXXX"}, 21);
+    EXPECT_TRUE(document->ApplyMatrixPatternAll(0, 21));
+    EXPECT_EQ(Days(Person(0, 0)), OffOn(21, {0, 8, 16}));
+    EXPECT_EQ(Days(Person(0, 1)), OffOn(21, {1, 9, 17}));
+    EXPECT_EQ(Days(Person(0, 2)), OffOn(21, {0, 8, 16})) << "the rows repeat down the lines";
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+TEST_F(CKXDocMatrixTest, RangeStartsAtColumnZero)
+{
+    Build({2}, {"XXOXXXX;;XXXXXXO;"}, 30);
+    EXPECT_TRUE(document->ApplyMatrixPatternAll(10, 25));
+    // Column 2 on range day 2, then one day later each week: 12, 20.
+    EXPECT_EQ(Days(Person(0, 0)), OffOn(30, {12, 20}));
+    // Column 6 on range days 6 and 7 (columns 6, then 6 again after the shift).
+    EXPECT_EQ(Days(Person(0, 1)), OffOn(30, {16, 17}));
+}
+
+TEST_F(CKXDocMatrixTest, RowsOfUnequalLengthStopTheMatrixAtThatGroup)
+{
+    Build({1, 1, 1}, {"OXX", "OXXXXXX;XOXXXX", "XOX"}, 6);
+    EXPECT_FALSE(document->ApplyMatrixPatternAll(0, 6));
+    EXPECT_EQ(ui.Messages(), std::vector<std::string> {kBadRowsMessage});
+    EXPECT_EQ(Days(Person(0, 0)), "ODDDOD") << "the groups before it are done";
+    EXPECT_EQ(Days(Person(1, 0)), "DDDDDD");
+    EXPECT_EQ(Days(Person(2, 0)), "DDDDDD") << "the later groups are not done";
+}
+
+TEST_F(CKXDocMatrixTest, TextWithoutRowsEndsTheMatrixSilently)
+{
+    Build({1, 1}, {";;", "O"}, 3);
+    EXPECT_FALSE(document->ApplyMatrixPatternAll(0, 3));
+    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(Days(Person(1, 0)), "DDD");
+}
+
+TEST_F(CKXDocMatrixTest, GroupWithoutMatrixIsSkipped)
+{
+    Build({1, 1}, {"", "XO"}, 4);
+    EXPECT_TRUE(document->ApplyMatrixPatternAll(0, 4));
+    EXPECT_EQ(Days(Person(0, 0)), "DDDD");
+    EXPECT_EQ(Days(Person(1, 0)), "DOOD");
+}
+
+TEST_F(CKXDocMatrixTest, OnePersonTakesTheRowOfItsPlace)
+{
+    Build({3}, {"OXX;XOX;XXO"}, 3);
+    EXPECT_TRUE(document->ApplyMatrixPattern(&Person(0, 2), 0, 3));
+    EXPECT_EQ(Days(Person(0, 2)), "DDO");
+    EXPECT_EQ(Days(Person(0, 0)), "DDD") << "nobody else changes";
+}
+
+TEST_F(CKXDocMatrixTest, OnePersonWithUnequalRowsGetsTheMessage)
+{
+    Build({2}, {"OX;O"}, 3);
+    EXPECT_FALSE(document->ApplyMatrixPattern(&Person(0, 1), 0, 3));
+    EXPECT_EQ(ui.Messages(), std::vector<std::string> {kBadRowsMessage});
+    EXPECT_EQ(Days(Person(0, 1)), "DDD");
+}
+
+TEST_F(CKXDocMatrixTest, WithoutOffTypeTheDaysOffAreVoid)
+{
+    Build({1}, {"OX"}, 4);
+    ActivityTypes().Clear();
+    AddType(1, "Day", "D");
+    EXPECT_TRUE(document->ApplyMatrixPatternAll(0, 4));
+    EXPECT_EQ(Person(0, 0).GetDayCode(0).GetByte(), 0x80);
+    EXPECT_EQ(Days(Person(0, 0)), ".DD.");
+}
+
+TEST_F(CKXDocMatrixTest, GenerationAppliesTheMatrixBeforeTheCustomisation)
+{
+    RstrTemplateC rosterTemplate;
+    rosterTemplate.SetNumGroups(1);
+    RstrPatternC& pattern = *rosterTemplate.GetPattern(0);
+    pattern.pattern = "D";
+    pattern.matrixCustPattern = "OXX;XOX";
+    pattern.customise = "if (%sym = O and %line = 2) put D;";
+    AddGroups({2}, 0);
+    document->ApplyTemplate(rosterTemplate);
+    document->SetDayCount(4);
+    ASSERT_TRUE(document->GenerateRange(0, 4));
+    EXPECT_EQ(Days(Person(0, 0)), "ODDD");
+    EXPECT_EQ(Days(Person(0, 1)), "DDDD") << "the customisation saw the matrix's Off day";
+}
+
+}  // namespace
+}  // namespace korvex
