@@ -62,6 +62,7 @@ private:
     std::int32_t CompareTexts(const CustomisationContext& context) const;
 
     Kind kind_;
+    // Worked out from the operands before they are taken over: declared first.
     Operands operands_;
     std::unique_ptr<ValNode> left_;
     std::unique_ptr<ValNode> right_;

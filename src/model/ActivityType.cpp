@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <fmt/printf.h>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -13,21 +14,24 @@ namespace korvex {
 
 namespace {
 
-// Largest loading in whole percent; larger values are hundredths.
-constexpr std::int32_t kWholePercentLimit = 1000;
+bool FitsInt16(std::int32_t value)
+{
+    return value >= std::numeric_limits<std::int16_t>::min()
+        && value <= std::numeric_limits<std::int16_t>::max();
+}
 
-// The 16-bit form of a loading. Values that do not fit are written in whole
-// percent when that says the same; anything else would be filed wrongly.
+// The 16-bit form of a loading. Hundredths beyond 16 bits are written in
+// whole percent when that reads back the same; anything else would be filed
+// wrongly.
 std::int16_t FiledLoading(const ActivityType& record)
 {
-    const std::int32_t loading = record.loading;
-    if (loading >= std::numeric_limits<std::int16_t>::min()
-        && loading <= std::numeric_limits<std::int16_t>::max())
-        return static_cast<std::int16_t>(loading);
-    if (loading % 100 == 0 && loading / 100 <= kWholePercentLimit && loading > 0)
-        return static_cast<std::int16_t>(loading / 100);
-    throw ArchiveError(fmt::format(
-        "The loading {} of activity \"{}\" cannot be stored in a split day", loading, record.name));
+    const std::optional<std::int32_t> filed = FiledFormOfLoading(record.loading);
+    if (filed && FitsInt16(*filed))
+        return static_cast<std::int16_t>(*filed);
+    if (filed && record.loading % 100 == 0 && record.loading / 100 < kWholePercentLimit)
+        return static_cast<std::int16_t>(record.loading / 100);
+    throw ArchiveError(fmt::format("The loading {} of activity \"{}\" cannot be stored in a split day",
+                                   FormatLoading(record.loading), record.name));
 }
 
 void WriteTime(Archive& archive, const TimeC& time)
@@ -67,7 +71,7 @@ ActivityType Read(Archive& archive, std::string& error)
     record.name = archive.ReadString();
     record.description = archive.ReadString();
     record.id = archive.ReadInt32();
-    record.loading = archive.ReadInt16();
+    record.loading = LoadingFromFiled(archive.ReadInt16());
     record.leave = archive.ReadByte() != 0;
     record.paid = archive.ReadByte() != 0;
     record.startTime = ReadTime(archive);
@@ -100,10 +104,26 @@ void ActivityType::Serialize(Archive& archive, std::string& error)
     *this = Read(archive, error);
 }
 
+std::int32_t LoadingFromFiled(std::int32_t filed)
+{
+    if (filed >= kWholePercentLimit)
+        return filed;
+    return static_cast<std::int32_t>(std::max<std::int64_t>(
+        std::int64_t {filed} * 100, std::numeric_limits<std::int32_t>::min()));
+}
+
+std::optional<std::int32_t> FiledFormOfLoading(std::int32_t loading)
+{
+    if (loading >= kWholePercentLimit)
+        return loading;
+    if (loading % 100 != 0)
+        return std::nullopt;
+    return loading / 100;
+}
+
 std::string FormatLoading(std::int32_t loading)
 {
-    const double shown = loading > kWholePercentLimit ? loading / 100.0 : loading;
-    return fmt::sprintf("%5.2f", shown);
+    return fmt::sprintf("%5.2f", loading / 100.0);
 }
 
 }  // namespace korvex

@@ -3,6 +3,7 @@
 #include "model/TimeC.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace korvex {
@@ -43,13 +44,9 @@ public:
     TimeC endTime;        // clock time it ends
     TimeC duration;       // length; may exceed 24 hours
     TimeC breakTime;      // unpaid break within it
-    // Pay loading: values up to 1000 are whole percent, larger values
-    // hundredths of a percent (10000 = 100 %). Held in 32 bits because the
-    // environment reader turns whole percent below 1000 into hundredths,
-    // which exceeds 16 bits from 328 % on. A split day files it in 16
-    // bits: a value outside that range is written in whole percent when that
-    // is exact, else the write is refused.
-    std::int32_t loading = 100;
+    // Pay loading in hundredths of a percent (10000 = 100 %). Files keep a
+    // loading below 10 % in whole percent (see LoadingFromFiled).
+    std::int32_t loading = 10000;
     bool leave = false;   // an absence that may call for a relief
     bool paid = true;
     std::string code;         // what users type and the grid shows
@@ -63,8 +60,20 @@ public:
     std::string payCode;        // code for payroll exports
 };
 
-// The loading as shown to users: "%5.2f" of the value, divided by 100 when it
-// is above 1000 (so 100 and 10000 both show as "100.00").
+// Files (the environment and a split day of the roster file) hold a loading
+// below 1000 as whole percent and a larger one as hundredths; in memory it is
+// always hundredths.
+inline constexpr std::int32_t kWholePercentLimit = 1000;
+
+// The loading in hundredths of a filed value.
+std::int32_t LoadingFromFiled(std::int32_t filed);
+
+// The filed form of a loading: whole percent below 10 %, else the hundredths
+// themselves. Nothing when a loading below 10 % is not a whole percent, since
+// no filed value reads back as it.
+std::optional<std::int32_t> FiledFormOfLoading(std::int32_t loading);
+
+// The loading as shown to users: its percent with "%5.2f".
 std::string FormatLoading(std::int32_t loading);
 
 }  // namespace korvex

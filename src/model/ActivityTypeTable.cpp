@@ -31,17 +31,10 @@ std::optional<std::size_t> RoleSlotOfName(std::string_view name)
 
 constexpr std::string_view kSection = "ActivityTypes";
 constexpr std::size_t kRecordFieldCount = 18;
-constexpr std::int32_t kWholePercentLimit = 1000;
 
 std::string RecordKey(std::int32_t index)
 {
     return fmt::sprintf("ActType%d", index);
-}
-
-std::int32_t ClampToInt32(std::int64_t value)
-{
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 // hour * 100 + minute; not valid, as every time read from a file. A value
@@ -59,12 +52,6 @@ std::int32_t NumberOfTime(const TimeC& time)
     return time.GetHour() * 100 + time.GetMinute();
 }
 
-// Whole percent below 1000 become hundredths.
-std::int32_t LoadingOfNumber(std::int32_t value)
-{
-    return value < kWholePercentLimit ? ClampToInt32(std::int64_t {value} * 100) : value;
-}
-
 void ApplyField(ActivityType& type, std::size_t index, std::string_view text)
 {
     switch (index) {
@@ -74,7 +61,7 @@ void ApplyField(ActivityType& type, std::size_t index, std::string_view text)
     case 3: type.endTime = TimeOfNumber(ParseLeadingInt(text)); break;
     case 4: type.duration = TimeOfNumber(ParseLeadingInt(text)); break;
     case 5: type.breakTime = TimeOfNumber(ParseLeadingInt(text)); break;
-    case 6: type.loading = LoadingOfNumber(ParseLeadingInt(text)); break;
+    case 6: type.loading = LoadingFromFiled(ParseLeadingInt(text)); break;
     case 7: type.leave = ParseLeadingInt(text) != 0; break;
     case 8: type.paid = ParseLeadingInt(text) != 0; break;
     case 9:
@@ -109,14 +96,13 @@ ActivityType ParseRecord(std::string_view record)
 // percent; one that is not a whole percent cannot be filed.
 std::int32_t FiledLoading(const ActivityType& type)
 {
-    if (type.loading >= kWholePercentLimit)
-        return type.loading;
-    if (type.loading % 100 != 0)
+    const std::optional<std::int32_t> filed = FiledFormOfLoading(type.loading);
+    if (!filed)
         throw ProfileError(fmt::sprintf(
             "The loading %.2f %% of activity type \"%s\" cannot be saved: a loading below 10 %% "
             "must be a whole percent.",
             type.loading / 100.0, type.name));
-    return type.loading / 100;
+    return *filed;
 }
 
 std::string FormatRecord(const ActivityType& type)

@@ -234,12 +234,12 @@ std::vector<std::string_view> SplitLines(std::string_view text)
     return lines;
 }
 
-// One line of the import as an entry of the kind, or nothing (reported).
+// One line of the import as an entry of the kind, or nothing (logged).
 std::optional<HolEntry> ParseImportLine(std::string_view line, bool outages)
 {
     const std::vector<std::string_view> fields = SplitAt(line, ',');
     if (fields.size() < (outages ? 4u : 3u)) {
-        ShowMessageF("Insufficient fields in entry: %s, skipping", std::string(line));
+        LogError("Insufficient fields in entry: %s, skipping\r\n", std::string(line));
         return std::nullopt;
     }
     int year = 0;
@@ -254,7 +254,7 @@ std::optional<HolEntry> ParseImportLine(std::string_view line, bool outages)
                       (!outages || (duration >= 1 && duration <= kMaxOutageDays));
     const std::optional<std::int32_t> key = HolEntry::MakeDateKey(year, month, day);
     if (!good || !key) {
-        ShowMessageF("Unable to process line: %s, skipping", std::string(line));
+        LogError("Unable to process line: %s, skipping\r\n", std::string(line));
         return std::nullopt;
     }
     return HolEntry(outages ? HolEntry::kOutage : HolEntry::kHoliday, *key, duration,
@@ -555,6 +555,10 @@ bool HolTab::ImportCsv(const std::filesystem::path& path, bool replace, bool out
     const std::string text = cp1252::DecodeText(*bytes);
     const std::vector<std::string_view> lines = SplitLines(text);
 
+    // Bad lines go to the error log, one line each, and one warning names
+    // their count at the end: a file of many bad lines is never a flood of
+    // message boxes.
+    ClearErrors();
     std::vector<HolEntry> imported;
     for (std::size_t i = 1; i < lines.size(); ++i) {  // line 0 is the heading
         if (lines[i].starts_with('#'))
@@ -570,6 +574,8 @@ bool HolTab::ImportCsv(const std::filesystem::path& path, bool replace, bool out
         AddEntry(entry, false);
     Sort();
     RebuildIndex();
+    if (GetErrorCount() > 0)
+        ShowWarning("Not all events could be imported, there were %d errors.", GetErrorCount());
     return true;
 }
 

@@ -102,7 +102,7 @@ private:
             if (counts_ != nullptr)
                 (*counts_)[piece.id].AddDay(weekday, holiday, 1);
             if (rates_ != nullptr)
-                (*rates_)[piece.id][LoadingKeyOf(piece.loading)].AddDay(weekday, holiday, PaidHoursOf(piece));
+                (*rates_)[piece.id][piece.loading].AddDay(weekday, holiday, PaidHoursOf(piece));
         }
     }
 
@@ -115,7 +115,7 @@ private:
             if (counts_ != nullptr)
                 (*counts_)[key] += days_[id];
             if (rates_ != nullptr)
-                (*rates_)[key][lookup_.GetLoadingKey(key)] += hours_[id];
+                (*rates_)[key][lookup_.GetLoading(key)] += hours_[id];
         }
     }
 

@@ -10,25 +10,10 @@
 
 namespace korvex {
 
-namespace {
-
-// Largest loading in whole percent; larger values are hundredths.
-constexpr std::int32_t kWholePercentLimit = 1000;
-
-}  // namespace
-
 std::int32_t PaidHoursOf(const ActivityType& activity)
 {
     const TimeC worked = ActivityTypes().GetWorkedTime(activity);
     return worked.GetHour() * 10000 + worked.GetMinute() * 10000 / 60;
-}
-
-std::int32_t LoadingKeyOf(std::int32_t loading)
-{
-    if (loading > kWholePercentLimit)
-        return loading;
-    return static_cast<std::int32_t>(std::max<std::int64_t>(std::int64_t {loading} * 100,
-                                                            std::numeric_limits<std::int32_t>::min()));
 }
 
 TotalsLookup::TotalsLookup(const DateC& first, std::int64_t count, const DateC& base,
@@ -37,7 +22,7 @@ TotalsLookup::TotalsLookup(const DateC& first, std::int64_t count, const DateC& 
     for (const auto& [id, type] : ActivityTypes().GetAll()) {
         if (id < 0 || id >= static_cast<std::int32_t>(types_.size()))
             continue;
-        types_[static_cast<std::size_t>(id)] = {&type, PaidHoursOf(type), LoadingKeyOf(type.loading)};
+        types_[static_cast<std::size_t>(id)] = {&type, PaidHoursOf(type), type.loading};
     }
 
     const std::int64_t begin = std::max<std::int64_t>(first.GetDayNumber(), base.GetDayNumber());

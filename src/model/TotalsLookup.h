@@ -14,7 +14,7 @@ class ActivityType;
 
 // What the totals walk reads for every day, gathered once per calculation so
 // that the walk over the days only indexes arrays: the activity types by id
-// with their paid hours and the key of their loading, and, per holiday
+// with their paid hours and loading, and, per holiday
 // calendar, which days of a window of dates are public holidays.
 //
 // It reads the process-wide activity types when it is built and the holiday
@@ -31,8 +31,8 @@ public:
     const ActivityType* GetType(std::uint8_t id) const { return types_[id & 0x7F].type; }
     // Paid hours of one day of the type, in ten-thousandths of an hour.
     std::int32_t GetHours(std::uint8_t id) const { return types_[id & 0x7F].hours; }
-    // The type's loading as the key of the rate totals.
-    std::int32_t GetLoadingKey(std::uint8_t id) const { return types_[id & 0x7F].loadingKey; }
+    // The type's loading in hundredths of a percent, the key of the rate totals.
+    std::int32_t GetLoading(std::uint8_t id) const { return types_[id & 0x7F].loading; }
 
     // The public holidays of one holiday calendar over the window.
     class Holidays {
@@ -56,7 +56,7 @@ private:
     struct TypeInfo {
         const ActivityType* type = nullptr;
         std::int32_t hours = 0;
-        std::int32_t loadingKey = 0;
+        std::int32_t loading = 0;
     };
 
     std::array<TypeInfo, 128> types_ {};
@@ -69,10 +69,5 @@ private:
 // not included in totals) in ten-thousandths of an hour:
 // hours * 10000 + minutes * 10000 / 60, truncated.
 std::int32_t PaidHoursOf(const ActivityType& activity);
-
-// A loading as the key of the rate totals, in hundredths of a percent:
-// values up to 1000 are whole percent and are multiplied by 100, larger
-// values are hundredths already (so 150 and 15000 give the same key).
-std::int32_t LoadingKeyOf(std::int32_t loading);
 
 }  // namespace korvex

@@ -4,6 +4,7 @@
 #include "model/ActivityTypeTable.h"
 #include "model/CKXDoc.h"
 #include "model/GradeTable.h"
+#include "model/HolTab.h"
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
 #include "model/RstrTemplateC.h"
@@ -56,6 +57,7 @@ protected:
         ResetActivityTypes();
         ClearGrades();
         ClearTemplates();
+        ResetHolidayTable();
         ClearWorkCountCache();
     }
 
@@ -177,6 +179,16 @@ TEST_F(CCustOverflowTest, CycleBoundaryPutsTheMostFrequentHoldersFirst)
     CCustOverflow("N", "R", 2).Customise(*document, 0, 4);
     const std::vector<std::string> expected = {"RRRN", "NNNR", "NNNN"};
     EXPECT_EQ(AllDays(), expected);
+
+    // The boundary after day 2 counts days 0 and 1 only: the third person's
+    // night on day 2 does not yet put them first.
+    document->ResetRoster();
+    document->SetStartDate(kStart);
+    SetCycleLength(2);
+    Build({{{"A", "NNNN"}, {"A", "NNDN"}, {"A", "NNNN"}}});
+    CCustOverflow("N", "R", 2).Customise(*document, 0, 4);
+    const std::vector<std::string> counted = {"RRNN", "NNDR", "NNNN"};
+    EXPECT_EQ(AllDays(), counted);
 
     EXPECT_TRUE(CompareOverflowCounts({nullptr, 3, 0}, {nullptr, 1, 0}));
     EXPECT_FALSE(CompareOverflowCounts({nullptr, 1, 0}, {nullptr, 3, 0}));

@@ -2,9 +2,12 @@
 
 #include "engines/ActFilter.h"
 #include "model/ActivityTypeTable.h"
+#include "model/GradeTable.h"
+#include "model/HolTab.h"
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
 #include "model/RstrTemplateC.h"
+#include "model/TemplateList.h"
 #include "platform/Clock.h"
 #include "support/ScriptedUi.h"
 
@@ -37,8 +40,7 @@ protected:
     void SetUp() override
     {
         InstallClock(std::make_unique<FixedClock>(LocalDateTime {2014, 6, 5, 9, 30, 0}));
-        ResetActivityTypes();
-        ClearWorkCountCache();
+        ResetShared();
         AddType(1, "Day", "D");
         AddType(3, "Off", "O");
         document = std::make_unique<CKXDoc>();
@@ -48,9 +50,17 @@ protected:
     void TearDown() override
     {
         document.reset();
-        ResetActivityTypes();
-        ClearWorkCountCache();
+        ResetShared();
         InstallClock(nullptr);
+    }
+
+    static void ResetShared()
+    {
+        ResetActivityTypes();
+        ClearTemplates();
+        ClearGrades();
+        ResetHolidayTable();
+        ClearWorkCountCache();
     }
 
     static void AddType(std::int32_t id, const char* name, const char* code)

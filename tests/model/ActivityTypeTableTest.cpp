@@ -216,7 +216,7 @@ TEST_F(ActivityTypeTableTest, NextFreeIdSkipsTableIdsAndIdsHandedOutBefore)
     const std::optional<ActivityType> cancelled = NewActivityType();
     ASSERT_TRUE(cancelled);
     EXPECT_EQ(cancelled->id, 6);
-    EXPECT_EQ(cancelled->loading, 100);
+    EXPECT_EQ(cancelled->loading, 10000);
     EXPECT_EQ(GetActivityType(6), nullptr) << "a new record is not in the table yet";
     EXPECT_EQ(NextFreeActivityTypeId(), 7);
 
@@ -335,7 +335,7 @@ TEST_F(ActivityTypeTableTest, ShortAndOddRecords)
         // Fields beyond the eighteenth are ignored.
         {"7:X:0:0:0:0:100:0:1:C:d:0:s:D:0:r:a:p:extra:more", 7, "X", "C", "D", 10000, true, "p"},
         // Only an id: every other field keeps its default.
-        {"9", 9, "", "", "", 100, true, ""},
+        {"9", 9, "", "", "", 10000, true, ""},
         // Numbers: sign and leading digits, none giving 0.
         {"+9:N:0:0:0:0:12x:0:yes:C", 9, "N", "C", "C", 1200, false, ""},
         // A ":" in the name shifts every later field; the text is taken as it comes.

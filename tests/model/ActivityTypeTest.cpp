@@ -31,7 +31,7 @@ protected:
     {
         ActivityType activity("Early", "x");
         activity.id = 1;
-        activity.loading = 150;
+        activity.loading = 15000;
         activity.leave = true;
         activity.paid = false;
         activity.startTime = TimeC(7, 5);
@@ -55,7 +55,7 @@ protected:
 const Bytes kEarlyBytes = {
     5, 'E', 'a', 'r', 'l', 'y', 1, 'x',
     1, 0, 0, 0,
-    150, 0,
+    0x98, 0x3A,  // 15000 hundredths
     1,
     0,
     0xC1, 0x02, 0, 0,  // 705
@@ -70,7 +70,7 @@ TEST_F(ActivityTypeTest, NewRecordHasTheDefaults)
     EXPECT_EQ(type.id, 0);
     EXPECT_EQ(type.name, "Early");
     EXPECT_EQ(type.description, "Early shift");
-    EXPECT_EQ(type.loading, 100);
+    EXPECT_EQ(type.loading, 10000);
     EXPECT_FALSE(type.leave);
     EXPECT_TRUE(type.paid);
     EXPECT_FALSE(type.needLeaveNote);
@@ -116,7 +116,7 @@ TEST_F(ActivityTypeTest, ReadActivityTakesItsCodeFromTheTableAndHasNoValidTimes)
     EXPECT_EQ(activity.description, "x");
     EXPECT_EQ(activity.id, 1);
     EXPECT_EQ(activity.code, "D");
-    EXPECT_EQ(activity.loading, 150);
+    EXPECT_EQ(activity.loading, 15000);
     EXPECT_TRUE(activity.leave);
     EXPECT_FALSE(activity.paid);
     EXPECT_EQ(activity.startTime, TimeC(7, 5, false));
@@ -180,21 +180,23 @@ TEST_F(ActivityTypeTest, MalformedActivitiesAreArchiveErrors)
     }
 }
 
-TEST_F(ActivityTypeTest, LoadingBeyondSixteenBitsIsFiledInWholePercentOrRefused)
+TEST_F(ActivityTypeTest, SplitDayLoadingIsFiledSoThatItReadsBackOrIsRefused)
 {
     struct Case {
-        std::int32_t loading;
-        std::int16_t filed;  // ignored when refused
+        std::int32_t loading;  // hundredths of a percent
+        std::int16_t filed;    // ignored when refused
         bool refused;
     };
     const Case cases[] = {
-        {10000, 10000, false},
+        {10000, 10000, false},   // 100 %
         {32767, 32767, false},
-        {-5, -5, false},
-        {40000, 400, false},     // 400 % said in whole percent
-        {100000, 1000, false},   // 1000 %, the largest whole percent
+        {500, 5, false},         // 5 % in whole percent: read back as 500
+        {-500, -5, false},
+        {40000, 400, false},     // 400 % beyond 16 bits, said in whole percent
+        {99900, 999, false},     // the largest whole percent that reads as one
+        {750, 0, true},          // 7.5 % has no filed form
         {40050, 0, true},        // 400.5 % has no 16-bit form
-        {100100, 0, true},       // 1001 would read as 10.01 %
+        {100000, 0, true},       // 1000 would read as 10 %
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.loading);
@@ -204,25 +206,50 @@ TEST_F(ActivityTypeTest, LoadingBeyondSixteenBitsIsFiledInWholePercentOrRefused)
         std::string error;
         if (c.refused) {
             EXPECT_THROW(activity.Serialize(archive, error), ArchiveError);
+            EXPECT_TRUE(archive.Bytes().empty() || archive.Bytes().size() < kEarlyBytes.size());
             continue;
         }
         activity.Serialize(archive, error);
+        Archive raw(archive.Bytes());
+        raw.ReadString();
+        raw.ReadString();
+        raw.ReadInt32();
+        EXPECT_EQ(raw.ReadInt16(), c.filed);
         Archive reader(archive.Bytes());
         ActivityType read;
         read.Serialize(reader, error);
-        EXPECT_EQ(read.loading, c.filed);
+        EXPECT_EQ(read.loading, c.loading);
     }
 }
 
-TEST_F(ActivityTypeTest, LoadingIsShownInWholePercentUpTo1000AndHundredthsAbove)
+TEST_F(ActivityTypeTest, FiledLoadingsBelowOneThousandAreWholePercent)
+{
+    struct Case {
+        std::int32_t filed;
+        std::int32_t loading;  // hundredths, as held in memory
+    };
+    const Case cases[] = {{100, 10000}, {150, 15000}, {5, 500}, {0, 0}, {-5, -500},
+                          {999, 99900}, {1000, 1000}, {10000, 10000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filed);
+        EXPECT_EQ(LoadingFromFiled(c.filed), c.loading);
+        // Whatever is filed for a loading reads back as that loading.
+        const std::optional<std::int32_t> filed = FiledFormOfLoading(c.loading);
+        ASSERT_TRUE(filed.has_value());
+        EXPECT_EQ(LoadingFromFiled(*filed), c.loading);
+    }
+    EXPECT_EQ(FiledFormOfLoading(500), 5);
+    EXPECT_EQ(FiledFormOfLoading(750), std::nullopt);
+}
+
+TEST_F(ActivityTypeTest, LoadingIsShownAsPercent)
 {
     struct Case {
         std::int32_t loading;
         const char* shown;
     };
     const Case cases[] = {
-        {100, "100.00"}, {10000, "100.00"}, {15000, "150.00"}, {1000, "1000.00"},
-        {1001, "10.01"}, {50, "50.00"},     {5, " 5.00"},
+        {10000, "100.00"}, {15000, "150.00"}, {1001, "10.01"}, {500, " 5.00"}, {125050, "1250.50"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.loading);

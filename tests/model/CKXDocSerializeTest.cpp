@@ -292,7 +292,7 @@ void CheckPeople(CKXDoc& doc, const VersionCase& c)
     EXPECT_EQ(pieces[0].name, "Day");
     EXPECT_EQ(pieces[0].description, "Early");
     EXPECT_EQ(pieces[0].code, "D");  // taken from the activity type of the id
-    EXPECT_EQ(pieces[0].loading, 150);
+    EXPECT_EQ(pieces[0].loading, 15000);
     EXPECT_TRUE(pieces[0].leave);
     EXPECT_FALSE(pieces[0].paid);
     EXPECT_EQ(pieces[0].startTime.GetHour(), 6);

@@ -405,10 +405,8 @@ TEST_F(HolTabTest, ImportReadsEveryDateFormWithHeadingCommentsAndCrlf)
     EXPECT_TRUE(table.IsHolidayOn(2020, 3, 10, "ACT"));
 }
 
-TEST_F(HolTabTest, EachBadLineIsItsOwnMessageAndTheErrorLogIsLeftAlone)
+TEST_F(HolTabTest, BadLinesAreLoggedOnceEachAndEndInOneWarning)
 {
-    // The log holds the errors of the last operation that logs them (View >
-    // Last Errors shows them); an import must not replace them.
     LogError("left over from an earlier run\r\n");
     const fs::path file = WriteCsv("events.csv",
                                    "Date,Event,State\n"
@@ -422,25 +420,36 @@ TEST_F(HolTabTest, EachBadLineIsItsOwnMessageAndTheErrorLogIsLeftAlone)
                                    "25/12/2014,Colon: here,\n"
                                    "25/12/2014,Fine,N=S\n"
                                    "26/12/2014,Boxing Day,\n");
+    ui.Answer(Answer::Ok);  // "View Errors"
     ASSERT_TRUE(table.ImportCsv(file, false, false));
 
-    EXPECT_EQ(ui.Messages(),
-              (std::vector<std::string> {
-                  "Insufficient fields in entry: , skipping",
-                  "Insufficient fields in entry: 25/12/2014,Christmas Day, skipping",
-                  "Unable to process line: 12/25,Month 25,, skipping",
-                  "Unable to process line: 2014-02-30,No such day,, skipping",
-                  "Unable to process line: someday,100% %s %d wrong,, skipping",
-                  "Unable to process line: 25-Dec-2014,Year dropped,, skipping",
-                  "Unable to process line: 25/12/2014, Padded,, skipping",
-                  "Unable to process line: 25/12/2014,Colon: here,, skipping",
-                  "Unable to process line: 25/12/2014,Fine,N=S, skipping",
-              }));
-    EXPECT_EQ(ui.Log().size(), ui.Messages().size()) << "no warning, no other dialog";
-    EXPECT_EQ(GetErrorText(), "left over from an earlier run\r\n");
-    EXPECT_EQ(GetErrorCount(), 1);
+    const std::string expectedLog =
+        "Insufficient fields in entry: , skipping\r\n"
+        "Insufficient fields in entry: 25/12/2014,Christmas Day, skipping\r\n"
+        "Unable to process line: 12/25,Month 25,, skipping\r\n"
+        "Unable to process line: 2014-02-30,No such day,, skipping\r\n"
+        "Unable to process line: someday,100% %s %d wrong,, skipping\r\n"
+        "Unable to process line: 25-Dec-2014,Year dropped,, skipping\r\n"
+        "Unable to process line: 25/12/2014, Padded,, skipping\r\n"
+        "Unable to process line: 25/12/2014,Colon: here,, skipping\r\n"
+        "Unable to process line: 25/12/2014,Fine,N=S, skipping\r\n";
+    EXPECT_EQ(GetErrorText(), expectedLog) << "the import starts a fresh log";
+    EXPECT_EQ(GetErrorCount(), 9);
+    ASSERT_EQ(ui.Log().size(), 2u);
+    EXPECT_EQ(ui.Log()[0].kind, "warning");
+    EXPECT_EQ(ui.Log()[0].text, "Not all events could be imported, there were 9 errors.");
+    EXPECT_EQ(ui.Log()[1].kind, "errortext");
+    EXPECT_EQ(ui.Log()[1].text, expectedLog);
     EXPECT_EQ(RowsOfKind(table, HolEntry::kHoliday),
               (std::vector<Row> {{1, 20141226, 0, "Boxing Day", ""}}));
+}
+
+TEST_F(HolTabTest, CleanImportShowsNoWarning)
+{
+    const fs::path file = WriteCsv("clean.csv", "Date,Event,State\r\n25/12/2014,Christmas Day,\r\n");
+    ASSERT_TRUE(table.ImportCsv(file, false, false));
+    EXPECT_TRUE(ui.Log().empty());
+    EXPECT_EQ(GetErrorCount(), 0);
 }
 
 TEST_F(HolTabTest, ImportOfOutagesReadsTheirDuration)
@@ -455,16 +464,16 @@ TEST_F(HolTabTest, ImportOfOutagesReadsTheirDuration)
                                    "1/8/2014,Word length,NSW,abc\r\n"
                                    "1/8/2014,Too long,NSW,99999999\r\n"
                                    "1/8/2014,Three fields,NSW\r\n");
+    ui.Answer(Answer::Cancel);  // the warning's "OK"
     ASSERT_TRUE(table.ImportCsv(file, false, true));
 
-    EXPECT_EQ(ui.Messages(),
-              (std::vector<std::string> {
-                  "Unable to process line: 1/8/2014,No length,NSW,, skipping",
-                  "Unable to process line: 1/8/2014,Zero length,NSW,0, skipping",
-                  "Unable to process line: 1/8/2014,Word length,NSW,abc, skipping",
-                  "Unable to process line: 1/8/2014,Too long,NSW,99999999, skipping",
-                  "Insufficient fields in entry: 1/8/2014,Three fields,NSW, skipping",
-              }));
+    EXPECT_EQ(GetErrorText(), "Unable to process line: 1/8/2014,No length,NSW,, skipping\r\n"
+                              "Unable to process line: 1/8/2014,Zero length,NSW,0, skipping\r\n"
+                              "Unable to process line: 1/8/2014,Word length,NSW,abc, skipping\r\n"
+                              "Unable to process line: 1/8/2014,Too long,NSW,99999999, skipping\r\n"
+                              "Insufficient fields in entry: 1/8/2014,Three fields,NSW, skipping\r\n");
+    ASSERT_EQ(ui.Log().size(), 1u) << "one warning, and no log shown after OK";
+    EXPECT_EQ(ui.Log()[0].text, "Not all events could be imported, there were 5 errors.");
     EXPECT_EQ(RowsOfKind(table, HolEntry::kOutage),
               (std::vector<Row> {{2, 1230, 3, "Every year break", "VIC"},
                                  {2, 20140701, 2, "Mid-year shutdown", "NSW"},
@@ -496,8 +505,9 @@ TEST_F(HolTabTest, ReplaceWithAFileThatYieldsNothingKeepsTheEntries)
     table.AddOutage(2014, 6, 30, 3, "Old outage", "", true);
     // A holidays file imported as outages: every line lacks the duration.
     const fs::path file = WriteCsv("events.csv", "Date,Event,State\n26/12,Boxing Day,\n");
+    ui.Answer(Answer::Cancel);
     ASSERT_TRUE(table.ImportCsv(file, true, true));
-    EXPECT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(GetErrorCount(), 1);
     EXPECT_EQ(AllRows(table), (std::vector<Row> {{2, 20140630, 3, "Old outage", ""}}));
 }
 

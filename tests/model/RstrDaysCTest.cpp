@@ -298,7 +298,7 @@ TEST_F(RstrDaysCTest, FiledLineHasEachSplitDaysActivitiesRightAfterItsCodeByte)
     expected.push_back(0x01);
     expected.push_back(0x00);
     Append(expected, 1, 4);  // activity count
-    const Bytes activity = {1, 'N', 0, 2, 0, 0, 0, 100, 0, 0, 1};
+    const Bytes activity = {1, 'N', 0, 2, 0, 0, 0, 0x10, 0x27, 0, 1};
     expected.insert(expected.end(), activity.begin(), activity.end());
     expected.insert(expected.end(), 16, 0);  // four times 0:00
     expected.push_back(0x83);

@@ -20,8 +20,8 @@ namespace {
 using Counters = std::array<std::int32_t, ActivityCounts::kCounterCount>;
 
 constexpr std::int32_t kD = 1;  // 8:30 with a 0:30 break, loading 150 %
-constexpr std::int32_t kN = 2;  // 10:00, loading 100 in whole percent
-constexpr std::int32_t kL = 3;  // 7:20, loading 100 % in hundredths
+constexpr std::int32_t kN = 2;  // 10:00, loading 100 %
+constexpr std::int32_t kL = 3;  // 7:20, loading 100 %
 
 // Monday 14 July 2014: day index 0 of every line here.
 const DateC kBase(2014, 7, 14);
@@ -54,7 +54,7 @@ protected:
         ResetActivityTypes();
         ResetHolidayTable();
         ASSERT_TRUE(AddActivityType(MakeType(kD, "D", TimeC(8, 30), TimeC(0, 30), 15000)));
-        ASSERT_TRUE(AddActivityType(MakeType(kN, "N", TimeC(10, 0), TimeC(0, 0), 100)));
+        ASSERT_TRUE(AddActivityType(MakeType(kN, "N", TimeC(10, 0), TimeC(0, 0), 10000)));
         ASSERT_TRUE(AddActivityType(MakeType(kL, "L", TimeC(7, 20), TimeC(0, 0), 10000)));
         ASSERT_EQ(kBase.GetDayOfWeek(), 1);
         person_ = std::make_unique<RstrPersonC>(nullptr, "Ann", kBase, 14);
@@ -92,12 +92,12 @@ protected:
         return found == person_->GetCountTotals().end() ? Counters {} : CountersOf(found->second);
     }
 
-    Counters Hours(std::int32_t id, std::int32_t loadingKey) const
+    Counters Hours(std::int32_t id, std::int32_t loading) const
     {
         const auto* rates = person_->FindRateTotals(id);
         if (rates == nullptr)
             return Counters {};
-        const auto found = rates->find(loadingKey);
+        const auto found = rates->find(loading);
         return found == rates->end() ? Counters {} : CountersOf(found->second);
     }
 
@@ -260,7 +260,7 @@ TEST_F(RstrPersonCTotalsTest, HoursAreKeptByLoadingWithOrWithoutBreaks)
         CountAll(RstrPersonC::kTotalHours);
         const std::int32_t d = c.dayHours;
         EXPECT_EQ(Hours(kD, 15000), (Counters {0, d, d, d, d, d, 0, 5 * d, 5 * d, 0}));
-        // 100 in whole percent and 10000 in hundredths are the same loading.
+        // Two types of the same loading keep their hours apart.
         EXPECT_EQ(Hours(kN, 10000), (Counters {100000, 100000, 100000, 100000, 100000, 100000, 100000,
                                                700000, 500000, 0}));
         EXPECT_EQ(Hours(kL, 10000), (Counters {73333, 0, 0, 0, 0, 0, 73333, 146666, 0, 0}));

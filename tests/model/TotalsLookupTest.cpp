@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 
 namespace korvex {
 namespace {
@@ -21,23 +20,6 @@ protected:
         ResetHolidayTable();
     }
 };
-
-TEST_F(TotalsLookupTest, LoadingKeysAreHundredthsOfAPercent)
-{
-    struct Case {
-        std::int32_t loading;
-        std::int32_t key;
-    };
-    const Case cases[] = {
-        {100, 10000},  {150, 15000},   {1000, 100000}, {1001, 1001},
-        {15000, 15000}, {0, 0},        {-5, -500},
-        {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min()},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.loading);
-        EXPECT_EQ(LoadingKeyOf(c.loading), c.key);
-    }
-}
 
 TEST_F(TotalsLookupTest, PaidHoursAreTenThousandthsOfTheWorkedTime)
 {
@@ -71,14 +53,14 @@ TEST_F(TotalsLookupTest, TypesAreReadOnceByIdWithTheirHoursAndLoading)
     ActivityType day("Day");
     day.id = 7;
     day.duration = TimeC(8, 0);
-    day.loading = 125;
+    day.loading = 12500;
     ASSERT_TRUE(AddActivityType(day));
     const DateC base(2014, 7, 14);
     TotalsLookup lookup(base, 10, base, 10);
     ASSERT_NE(lookup.GetType(7), nullptr);
     EXPECT_EQ(lookup.GetType(7)->name, "Day");
     EXPECT_EQ(lookup.GetHours(7), 80000);
-    EXPECT_EQ(lookup.GetLoadingKey(7), 12500);
+    EXPECT_EQ(lookup.GetLoading(7), 12500);
     EXPECT_EQ(lookup.GetType(0), nullptr);
     EXPECT_EQ(lookup.GetType(8), nullptr);
     EXPECT_EQ(lookup.GetHours(8), 0);

@@ -65,7 +65,7 @@ void AnnDayLine(ByteBuilder& out, const SampleRoster& sample)
     for (std::int32_t i = 0; i < sample.splitCount; ++i) {
         out.Text("Day").Text("Early");
         out.Int32(1);       // id
-        out.Word(150);      // loading
+        out.Word(15000);    // loading: 150 % in hundredths
         out.Byte(1);        // leave
         out.Byte(0);        // paid
         out.Int32(600).Int32(1400).Int32(800).Int32(30);
