@@ -309,8 +309,8 @@ public:
     // reading, `rosterPath` names the file read: its companion environment
     // file (CompanionEnvironmentPath) is loaded and the roster's template
     // applied; at the end the version becomes current, no person is
-    // selected, the totals are computed, the lines numbered, the unavailable
-    // days rebuilt and hint 4 sent. Every length, count and index read is
+    // selected, the totals are computed, the lines numbered and hint 4
+    // sent. Every length, count and index read is
     // checked. Throws ArchiveError for a damaged file (including bytes left
     // after the roster), RosterRefusedError after showing why a file too new
     // or without its template cannot be opened, and ProfileError when the
