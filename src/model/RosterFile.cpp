@@ -3,6 +3,7 @@
 #include "model/CIniFile.h"
 #include "model/CKXDoc.h"
 #include "model/EnvironmentFile.h"
+#include "platform/FileDescriptor.h"
 #include "platform/Archive.h"
 #include "platform/AtomicFile.h"
 #include "platform/ProfileText.h"
@@ -36,22 +37,6 @@ std::string SystemErrorText(int code)
 {
     return std::generic_category().message(code);
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // The whole file in memory; the error number when it cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const fs::path& file, int& error)

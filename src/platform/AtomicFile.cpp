@@ -31,18 +31,6 @@ std::string ErrorText(const fs::path& file, int code)
     throw AtomicFileError(file, code);
 }
 
-// The file a path names, with symbolic links resolved as far as they exist,
-// so that a link is followed rather than replaced.
-fs::path ResolvePath(const fs::path& file)
-{
-    std::error_code error;
-    fs::path resolved = fs::weakly_canonical(file, error);
-    if (!error)
-        return resolved;
-    resolved = fs::absolute(file, error);
-    return error ? file : resolved.lexically_normal();
-}
-
 fs::path FolderOf(const fs::path& file)
 {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
@@ -86,7 +74,7 @@ AtomicFileError::AtomicFileError(fs::path file, int code)
 {
 }
 
-AtomicFile::AtomicFile(const fs::path& target) : target_(ResolvePath(target))
+AtomicFile::AtomicFile(const fs::path& target) : target_(ResolveFilePath(target))
 {
     struct stat info {};
     if (::stat(target_.c_str(), &info) == 0) {
@@ -262,6 +250,16 @@ void AtomicFile::CommitAll(std::span<AtomicFile* const> files)
     }
     for (const fs::path& folder : folders)
         FlushFolder(folder);
+}
+
+fs::path ResolveFilePath(const fs::path& file)
+{
+    std::error_code error;
+    fs::path resolved = fs::weakly_canonical(file, error);
+    if (!error)
+        return resolved;
+    resolved = fs::absolute(file, error);
+    return error ? file : resolved.lexically_normal();
 }
 
 }  // namespace korvex

@@ -14,6 +14,11 @@ namespace korvex {
 
 // Raised when a file cannot be replaced. The text names the file; Code() is
 // the system's error number.
+// The file a path names, with symbolic links resolved as far as they exist,
+// so that every spelling of one file is one path and a write replaces the
+// file a link points to rather than the link.
+std::filesystem::path ResolveFilePath(const std::filesystem::path& file);
+
 class AtomicFileError : public std::runtime_error {
 public:
     AtomicFileError(std::filesystem::path file, int code);

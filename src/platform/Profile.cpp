@@ -1,3 +1,4 @@
+#include "platform/FileDescriptor.h"
 #include "platform/Profile.h"
 
 #include "platform/AtomicFile.h"
@@ -123,42 +124,6 @@ std::string ErrorText(int error)
 {
     throw ProfileError(fmt::sprintf("Cannot write settings file %s: %s.", file.string(), ErrorText(error)));
 }
-
-// The file a path names, with symbolic links resolved as far as they exist,
-// so that every spelling of one file shares one cache entry and a write
-// replaces the file a link points to rather than the link.
-fs::path ResolvePath(const fs::path& file)
-{
-    std::error_code error;
-    fs::path resolved = fs::weakly_canonical(file, error);
-    if (!error)
-        return resolved;
-    resolved = fs::absolute(file, error);
-    return error ? file : resolved.lexically_normal();
-}
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int Get() const { return fd_; }
-    // Closes now and reports whether the close succeeded.
-    bool Close()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
 
 std::string ReadAll(const fs::path& file, int fd, std::size_t sizeHint)
 {
@@ -293,7 +258,7 @@ std::optional<std::string> GetValue(const fs::path& file, std::string_view secti
 {
     if (file.empty())
         return std::nullopt;
-    const fs::path resolved = ResolvePath(file);
+    const fs::path resolved = ResolveFilePath(file);
     std::lock_guard lock(Cache().mutex);
     if (const OpenBatch* batch = FindBatch(resolved))
         return batch->text.Get(section, key);
@@ -309,7 +274,7 @@ void SetValue(const fs::path& file, std::string_view section, std::string_view k
     if (file.empty())
         throw ProfileError("Cannot store a setting: no settings file name is given.");
     ProfileText::CheckEntry(section, key, value);
-    const fs::path resolved = ResolvePath(file);
+    const fs::path resolved = ResolveFilePath(file);
     std::lock_guard lock(Cache().mutex);
     if (OpenBatch* batch = FindBatch(resolved)) {
         batch->text.Set(section, key, value);
@@ -332,7 +297,7 @@ fs::path BeginBatch(const fs::path& file)
 {
     if (file.empty())
         return {};
-    const fs::path resolved = ResolvePath(file);
+    const fs::path resolved = ResolveFilePath(file);
     std::lock_guard lock(Cache().mutex);
     if (FindBatch(resolved))
         throw std::logic_error(

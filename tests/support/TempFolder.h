@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace korvex::test {
 
@@ -21,5 +22,11 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Small file helpers for tests.
+std::string ReadBytes(const std::filesystem::path& file);
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
+// The names of the folder's entries, sorted.
+std::vector<std::string> FolderEntries(const std::filesystem::path& folder);
 
 }  // namespace korvex::test
