@@ -1,5 +1,8 @@
 #include "engines/ExprNode.h"
 
+#include "engines/LitVal.h"
+#include "engines/SpecVal.h"
+
 #include <utility>
 
 namespace korvex {
@@ -16,6 +19,21 @@ bool IsChain(ExprNode::Kind kind)
     return kind == ExprNode::kAnd || kind == ExprNode::kOr;
 }
 
+// Byte-wise equality: the texts compared are activity codes and weekday
+// names, a few bytes long, for which a library call costs more than the loop.
+bool SameText(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Integer arithmetic in 64 bits, wrapped to 32 as the roster's integers are.
 std::int32_t Wrap(std::int64_t value)
 {
@@ -29,7 +47,9 @@ ExprNode::ExprNode(Kind kind, std::unique_ptr<ValNode> left, std::unique_ptr<Val
       kind_(kind),
       operands_(OperandsFor(*left, *right)),
       left_(std::move(left)),
-      right_(std::move(right))
+      right_(std::move(right)),
+      leftOperand_(*left_),
+      rightOperand_(*right_)
 {
     if (IsChain(kind_)) {
         const auto* next = dynamic_cast<const ExprNode*>(right_.get());
@@ -37,6 +57,39 @@ ExprNode::ExprNode(Kind kind, std::unique_ptr<ValNode> left, std::unique_ptr<Val
             chainNext_ = next;
         }
     }
+}
+
+ExprNode::Operand::Operand(const ValNode& node_)
+    : node(node_),
+      expr(dynamic_cast<const ExprNode*>(&node_)),
+      symbol(dynamic_cast<const SpecVal*>(&node_)),
+      literal(dynamic_cast<const LitVal*>(&node_))
+{
+}
+
+std::int32_t ExprNode::Operand::Evaluate(const CustomisationContext& context) const
+{
+    if (expr != nullptr) {
+        return expr->Evaluate(context);
+    }
+    if (symbol != nullptr) {
+        return symbol->Evaluate(context);
+    }
+    if (literal != nullptr) {
+        return literal->Evaluate(context);
+    }
+    return node.Evaluate(context);
+}
+
+std::string_view ExprNode::Operand::GetText(const CustomisationContext& context) const
+{
+    if (literal != nullptr) {
+        return literal->GetLiteral();
+    }
+    if (symbol != nullptr) {
+        return symbol->GetText(context);
+    }
+    return node.GetText(context);
 }
 
 ExprNode::~ExprNode()
@@ -72,7 +125,7 @@ std::int32_t ExprNode::Evaluate(const CustomisationContext& context) const
 {
     switch (kind_) {
     case kRule:
-        return left_->Evaluate(context) != 0 ? 1 : 0;
+        return leftOperand_.Evaluate(context) != 0 ? 1 : 0;
     case kAnd:
     case kOr:
         return EvaluateChain(context);
@@ -83,7 +136,7 @@ std::int32_t ExprNode::Evaluate(const CustomisationContext& context) const
 
 bool ExprNode::ApplyRule(CustomisationContext& context) const
 {
-    if (left_->Evaluate(context) == 0) {
+    if (leftOperand_.Evaluate(context) == 0) {
         return false;
     }
     right_->PutInto(context);
@@ -97,11 +150,11 @@ std::int32_t ExprNode::EvaluateChain(const CustomisationContext& context) const
     const bool decidingValue = kind_ == kOr;
     const ExprNode* link = this;
     while (true) {
-        if ((link->left_->Evaluate(context) != 0) == decidingValue) {
+        if ((link->leftOperand_.Evaluate(context) != 0) == decidingValue) {
             return decidingValue ? 1 : 0;
         }
         if (link->chainNext_ == nullptr) {
-            return link->right_->Evaluate(context) != 0 ? 1 : 0;
+            return link->rightOperand_.Evaluate(context) != 0 ? 1 : 0;
         }
         link = link->chainNext_;
     }
@@ -113,13 +166,13 @@ std::int32_t ExprNode::EvaluatePair(const CustomisationContext& context) const
     case Operands::Texts:
         return CompareTexts(context);
     case Operands::DateText:
-        return Combine(left_->Evaluate(context), right_->GetDayNumber(context));
+        return Combine(leftOperand_.Evaluate(context), right_->GetDayNumber(context));
     case Operands::TextDate:
-        return Combine(left_->GetDayNumber(context), right_->Evaluate(context));
+        return Combine(left_->GetDayNumber(context), rightOperand_.Evaluate(context));
     case Operands::Numbers:
         break;
     }
-    return Combine(left_->Evaluate(context), right_->Evaluate(context));
+    return Combine(leftOperand_.Evaluate(context), rightOperand_.Evaluate(context));
 }
 
 std::int32_t ExprNode::CompareTexts(const CustomisationContext& context) const
@@ -127,7 +180,7 @@ std::int32_t ExprNode::CompareTexts(const CustomisationContext& context) const
     if (kind_ != kEqual && kind_ != kNotEqual) {
         return 0;
     }
-    const bool equal = left_->GetText(context) == right_->GetText(context);
+    const bool equal = SameText(leftOperand_.GetText(context), rightOperand_.GetText(context));
     return equal == (kind_ == kEqual) ? 1 : 0;
 }
 

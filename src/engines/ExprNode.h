@@ -4,13 +4,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 namespace korvex {
+
+class LitVal;
+class SpecVal;
 
 // A node with two operands: a rule (condition, put value), and, or, a
 // relational operator or an arithmetic operator. Arithmetic nodes are
 // numbers, the others texts (they never serve as operands).
-class ExprNode : public ValNode {
+class ExprNode final : public ValNode {
 public:
     enum Kind : int {
         kRule = 1,
@@ -60,6 +64,18 @@ private:
     std::int32_t EvaluatePair(const CustomisationContext& context) const;
     std::int32_t Combine(std::int32_t a, std::int32_t b) const;
     std::int32_t CompareTexts(const CustomisationContext& context) const;
+    // An operand with the node classes it may be, so that the common ones
+    // are called directly rather than through the virtual functions.
+    struct Operand {
+        explicit Operand(const ValNode& node);
+        std::int32_t Evaluate(const CustomisationContext& context) const;
+        std::string_view GetText(const CustomisationContext& context) const;
+
+        const ValNode& node;
+        const ExprNode* expr;
+        const SpecVal* symbol;
+        const LitVal* literal;
+    };
 
     Kind kind_;
     // Worked out from the operands before they are taken over: declared first.
@@ -68,6 +84,8 @@ private:
     std::unique_ptr<ValNode> right_;
     // The right operand when it continues this and/or chain, else null.
     const ExprNode* chainNext_ = nullptr;
+    Operand leftOperand_;
+    Operand rightOperand_;
 };
 
 }  // namespace korvex

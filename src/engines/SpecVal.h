@@ -11,7 +11,7 @@ namespace korvex {
 // A symbol ("%" and a name) that reads one fact of the context. Its value
 // type follows from the symbol: %sym, %dow and %grade are texts, %date a
 // date, the others numbers; an unknown name has no value (an empty text).
-class SpecVal : public ValNode {
+class SpecVal final : public ValNode {
 public:
     enum class Kind {
         Sym,

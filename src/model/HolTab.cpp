@@ -265,7 +265,12 @@ std::optional<HolEntry> ParseImportLine(std::string_view line, bool outages)
 
 // ---- HolTab ---------------------------------------------------------------
 
-HolTab::HolTab() = default;
+HolTab::HolTab()
+    : firstCachedDay_(DateC(1, 1, 1).GetDayNumber()),
+      lastCachedDay_(DateC(kLastYear, 12, 31).GetDayNumber())
+{
+}
+
 HolTab::~HolTab() = default;
 
 bool HolTab::AddHoliday(int year, int month, int day, std::string name, std::string state,
@@ -289,6 +294,7 @@ bool HolTab::AddOutage(int year, int month, int day, std::int32_t duration, std:
 
 bool HolTab::AddEntry(const HolEntry& entry, bool reSort)
 {
+    DropHolidayCache();
     entries_.push_back(std::make_unique<HolEntry>(entry));
     if (reSort) {
         Sort();
@@ -299,6 +305,8 @@ bool HolTab::AddEntry(const HolEntry& entry, bool reSort)
 
 HolEntry* HolTab::FindEntry(const HolEntry& entry)
 {
+    // The caller may change the entry through the pointer.
+    DropHolidayCache();
     for (const std::unique_ptr<HolEntry>& candidate : entries_) {
         if (candidate->kind == entry.kind && candidate->dateKey == entry.dateKey &&
             candidate->duration == entry.duration && candidate->name == entry.name)
@@ -326,6 +334,7 @@ const HolEntry* HolTab::NextOfKind()
 
 void HolTab::RemoveKind(std::int32_t kind)
 {
+    DropHolidayCache();
     std::erase_if(entries_, [kind](const std::unique_ptr<HolEntry>& entry) {
         return entry->kind == kind;
     });
@@ -334,6 +343,7 @@ void HolTab::RemoveKind(std::int32_t kind)
 
 void HolTab::Clear()
 {
+    DropHolidayCache();
     entries_.clear();
     iterKind_ = 0;
     iterPos_ = 0;
@@ -342,6 +352,7 @@ void HolTab::Clear()
 
 void HolTab::Sort()
 {
+    DropHolidayCache();
     std::stable_sort(entries_.begin(), entries_.end(),
                      [](const std::unique_ptr<HolEntry>& a, const std::unique_ptr<HolEntry>& b) {
                          return std::pair(a->kind, a->dateKey) < std::pair(b->kind, b->dateKey);
@@ -350,6 +361,7 @@ void HolTab::Sort()
 
 void HolTab::RebuildIndex()
 {
+    DropHolidayCache();
     index_.clear();
     for (const std::unique_ptr<HolEntry>& entry : entries_) {
         if (entry->kind == HolEntry::kHoliday ||
@@ -425,11 +437,61 @@ bool HolTab::IsHoliday(const DateC& date, std::string_view state) const
 {
     if (!date.IsSet())
         return false;
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    date.GetYmd(&year, &month, &day);
-    return IsHolidayOn(year, month, day, state);
+    const std::int32_t dayNumber = date.GetDayNumber();
+    if (dayNumber < firstCachedDay_ || dayNumber > lastCachedDay_) {
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        date.GetYmd(&year, &month, &day);
+        return IsHolidayOn(year, month, day, state);
+    }
+    const auto offset = static_cast<std::size_t>(dayNumber - firstCachedDay_);
+    CalendarDays& calendar = CachedCalendar(state);
+    return CachedBlock(calendar, offset / kBlockDays).test(offset % kBlockDays);
+}
+
+void HolTab::DropHolidayCache() const
+{
+    lastCalendar_ = nullptr;
+    calendars_.clear();
+}
+
+HolTab::CalendarDays& HolTab::CachedCalendar(std::string_view state) const
+{
+    if (lastCalendar_ != nullptr && lastCalendar_->state == state)
+        return *lastCalendar_;
+    for (const std::unique_ptr<CalendarDays>& calendar : calendars_) {
+        if (calendar->state == state) {
+            lastCalendar_ = calendar.get();
+            return *calendar;
+        }
+    }
+    if (calendars_.size() >= kMaxCachedCalendars)
+        DropHolidayCache();
+    auto calendar = std::make_unique<CalendarDays>();
+    calendar->state.assign(state);
+    calendar->blocks.resize(static_cast<std::size_t>(lastCachedDay_ - firstCachedDay_) / kBlockDays + 1);
+    lastCalendar_ = calendar.get();
+    calendars_.push_back(std::move(calendar));
+    return *lastCalendar_;
+}
+
+const HolTab::DayBlock& HolTab::CachedBlock(CalendarDays& calendar, std::size_t block) const
+{
+    std::unique_ptr<DayBlock>& cached = calendar.blocks[block];
+    if (cached != nullptr)
+        return *cached;
+    auto days = std::make_unique<DayBlock>();
+    const std::int32_t blockStart = firstCachedDay_ + static_cast<std::int32_t>(block) * kBlockDays;
+    for (std::int32_t i = 0; i < kBlockDays && blockStart + i <= lastCachedDay_; ++i) {
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        DateC(blockStart + i).GetYmd(&year, &month, &day);
+        days->set(static_cast<std::size_t>(i), IsHolidayOn(year, month, day, calendar.state));
+    }
+    cached = std::move(days);
+    return *cached;
 }
 
 void HolTab::GetHolidaysInPeriod(std::set<DateC>& days, std::string_view state, const DateC& first,

@@ -3,6 +3,7 @@
 #include "model/DateC.h"
 #include "model/HolEntry.h"
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -49,7 +50,8 @@ public:
 
     // The first entry equal to `entry` in kind, date key, duration and name
     // (case-sensitive), or null. The entry may be changed in place; Sort and
-    // RebuildIndex must follow a change of its date or duration.
+    // RebuildIndex must follow a change of its date or duration, and
+    // RebuildIndex a change of anything else that IsHoliday reads.
     HolEntry* FindEntry(const HolEntry& entry);
 
     // The entries of one kind in table order, one iteration at a time; null
@@ -72,7 +74,9 @@ public:
     // is empty, equal to `state` (case-sensitive), or `state` is empty.
     // Outages never count.
     bool IsHolidayOn(int year, int month, int day, std::string_view state) const;
-    // IsHolidayOn for a date; an unset date is no holiday.
+    // IsHolidayOn for a date; an unset date is no holiday. The answers are
+    // kept per calendar and block of days, so that asking day after day
+    // costs no calendar conversion; every change of the table drops them.
     bool IsHoliday(const DateC& date, std::string_view state) const;
     // Adds to `days` every day of [first, first + count) that IsHoliday holds for.
     void GetHolidaysInPeriod(std::set<DateC>& days, std::string_view state, const DateC& first,
@@ -99,12 +103,36 @@ public:
     bool ImportCsv(const std::filesystem::path& path, bool replace, bool outages);
 
 private:
+    // Days per block of the holiday cache.
+    static constexpr std::int32_t kBlockDays = 1024;
+    // More calendars than this and the cache starts again.
+    static constexpr std::size_t kMaxCachedCalendars = 64;
+
+    using DayBlock = std::bitset<kBlockDays>;
+    // The holidays of one calendar (state): one bit per day, one block of
+    // days built at a time, the first block starting at 1 January of year 1.
+    struct CalendarDays {
+        std::string state;
+        std::vector<std::unique_ptr<DayBlock>> blocks;
+    };
+
     void IndexOutage(const HolEntry& entry);
+    // Drops the cached holiday answers; called on every change of the table.
+    void DropHolidayCache() const;
+    CalendarDays& CachedCalendar(std::string_view state) const;
+    const DayBlock& CachedBlock(CalendarDays& calendar, std::size_t block) const;
 
     std::vector<std::unique_ptr<HolEntry>> entries_;
     std::multimap<std::int32_t, const HolEntry*> index_;
     std::int32_t iterKind_ = 0;
     std::size_t iterPos_ = 0;
+
+    // The holiday cache: the calendars asked for, the last one asked for,
+    // and the day numbers it covers (years 1 to 9999).
+    mutable std::vector<std::unique_ptr<CalendarDays>> calendars_;
+    mutable CalendarDays* lastCalendar_ = nullptr;
+    std::int32_t firstCachedDay_;
+    std::int32_t lastCachedDay_;
 };
 
 // Reads the date of an events import line: "y/m/d", "y-m-d", "d/m/y" and

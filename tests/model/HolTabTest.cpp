@@ -114,6 +114,84 @@ TEST_F(HolTabTest, AddingWithoutReSortLeavesTheIndexUntilRebuilt)
     EXPECT_TRUE(table.IsHolidayOn(2014, 12, 26, ""));
 }
 
+TEST_F(HolTabTest, HolidayOfADateAgreesWithTheCalendarLookupOverTheYears)
+{
+    table.AddHoliday(0, 1, 1, "New Year's Day", "", false);
+    table.AddHoliday(0, 2, 29, "Leap Day", "VIC", false);
+    table.AddHoliday(1, 1, 1, "First Day", "NSW", false);
+    table.AddHoliday(2016, 3, 7, "Labour Day", "VIC", false);
+    table.AddHoliday(9999, 12, 31, "Last Day", "NSW", false);
+    table.AddOutage(0, 12, 24, 3, "Shutdown", "", true);
+
+    // Calendars asked for in turn, over block boundaries and the ends of the
+    // years 1 to 9999, and just outside them.
+    const char* const states[] = {"", "NSW", "VIC", "QLD"};
+    const DateC starts[] = {DateC(1, 1, 1).AddDays(-400), DateC(2015, 1, 1), DateC(9999, 12, 31).AddDays(-400)};
+    for (const DateC& start : starts) {
+        for (std::int32_t i = 0; i < 800; ++i) {
+            const DateC date = start.AddDays(i);
+            int year = 0;
+            int month = 0;
+            int day = 0;
+            date.GetYmd(&year, &month, &day);
+            for (const char* state : states) {
+                SCOPED_TRACE(fmt::format("{}-{}-{} state '{}'", year, month, day, state));
+                ASSERT_EQ(table.IsHoliday(date, state), table.IsHolidayOn(year, month, day, state));
+            }
+        }
+    }
+    EXPECT_TRUE(table.IsHoliday(DateC(1, 1, 1), "NSW"));
+    EXPECT_TRUE(table.IsHoliday(DateC(9999, 12, 31), ""));
+    EXPECT_FALSE(table.IsHoliday(DateC(9999, 12, 31), "VIC"));
+    EXPECT_TRUE(table.IsHoliday(DateC(2016, 2, 29), "VIC"));
+    EXPECT_FALSE(table.IsHoliday(DateC(2016, 2, 29), "NSW"));
+}
+
+TEST_F(HolTabTest, HolidayOfADateFollowsEveryChangeOfTheTable)
+{
+    const DateC christmas(2014, 12, 25);
+    const DateC boxingDay(2014, 12, 26);
+    table.AddHoliday(0, 12, 25, "Christmas Day", "NSW", true);
+    EXPECT_TRUE(table.IsHoliday(christmas, "NSW"));
+    EXPECT_FALSE(table.IsHoliday(christmas, "VIC"));
+    EXPECT_FALSE(table.IsHoliday(boxingDay, "NSW"));
+
+    table.AddHoliday(2014, 12, 26, "Boxing Day", "", true);
+    EXPECT_TRUE(table.IsHoliday(boxingDay, "NSW"));
+    EXPECT_TRUE(table.IsHoliday(boxingDay, "VIC"));
+
+    HolEntry* found = table.FindEntry(HolEntry(HolEntry::kHoliday, 1225, 0, "Christmas Day", ""));
+    ASSERT_NE(found, nullptr);
+    found->state = "VIC";
+    table.RebuildIndex();
+    EXPECT_FALSE(table.IsHoliday(christmas, "NSW"));
+    EXPECT_TRUE(table.IsHoliday(christmas, "VIC"));
+
+    table.RemoveKind(HolEntry::kHoliday);
+    EXPECT_FALSE(table.IsHoliday(christmas, "VIC"));
+    EXPECT_FALSE(table.IsHoliday(boxingDay, ""));
+
+    table.AddHoliday(2014, 12, 25, "Christmas Day", "", true);
+    EXPECT_TRUE(table.IsHoliday(christmas, "QLD"));
+    table.Clear();
+    EXPECT_FALSE(table.IsHoliday(christmas, "QLD"));
+
+    CIniFile profile(folder.File("events.ini").string());
+    table.AddHoliday(2014, 12, 26, "Boxing Day", "NSW", true);
+    ASSERT_TRUE(table.Save(profile));
+    table.Clear();
+    table.AddHoliday(2014, 12, 25, "Christmas Day", "", true);
+    EXPECT_TRUE(table.IsHoliday(christmas, "NSW"));
+    ASSERT_TRUE(table.Load(profile));
+    EXPECT_FALSE(table.IsHoliday(christmas, "NSW"));
+    EXPECT_TRUE(table.IsHoliday(boxingDay, "NSW"));
+
+    const fs::path file = WriteCsv("events.csv", "Date,Name,State\n25/12/2014,Christmas Day,VIC\n");
+    ASSERT_TRUE(table.ImportCsv(file, true, false));
+    EXPECT_TRUE(table.IsHoliday(christmas, "VIC"));
+    EXPECT_FALSE(table.IsHoliday(boxingDay, "NSW"));
+}
+
 TEST_F(HolTabTest, OutagesMarkEveryDayOfTheirDuration)
 {
     struct Outage {
