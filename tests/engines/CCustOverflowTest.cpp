@@ -11,6 +11,7 @@
 #include "model/TemplateList.h"
 #include "platform/Clock.h"
 #include "support/ScriptedUi.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -52,21 +53,11 @@ protected:
         InstallClock(nullptr);
     }
 
-    static void ResetShared()
-    {
-        ResetActivityTypes();
-        ClearGrades();
-        ClearTemplates();
-        ResetHolidayTable();
-        ClearWorkCountCache();
-    }
+    static void ResetShared() { test::ResetRosterTables(); }
 
     static void AddType(std::int32_t id, const char* name, const char* code)
     {
-        ActivityType type(name);
-        type.id = id;
-        type.code = code;
-        ASSERT_TRUE(AddActivityType(type));
+        test::AddTestActivityType(id, name, code);
     }
 
     // Active groups of the people given; person names are P<group><line>.

@@ -13,6 +13,7 @@
 #include "model/TemplateList.h"
 #include "platform/Clock.h"
 #include "support/ScriptedUi.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -81,21 +82,13 @@ protected:
 
     static void ResetShared()
     {
-        ResetActivityTypes();
-        ClearTemplates();
-        ClearGrades();
-        ResetHolidayTable();
-        ClearWorkCountCache();
+        test::ResetRosterTables();
         SetUserDateStyle(kDateStyleDayMonthYear);
     }
 
     static void AddType(std::int32_t id, const std::string& name, const std::string& code, bool leave = false)
     {
-        ActivityType type(name);
-        type.id = id;
-        type.code = code;
-        type.leave = leave;
-        ASSERT_TRUE(AddActivityType(type));
+        test::AddTestActivityType(id, name, code, leave);
     }
 
     static RstrTemplateC MakeTemplate(const std::vector<PatternSpec>& patterns, std::int32_t groups,

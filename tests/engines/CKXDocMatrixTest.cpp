@@ -10,6 +10,7 @@
 #include "model/TemplateList.h"
 #include "platform/Clock.h"
 #include "support/ScriptedUi.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -54,21 +55,11 @@ protected:
         InstallClock(nullptr);
     }
 
-    static void ResetShared()
-    {
-        ResetActivityTypes();
-        ClearTemplates();
-        ClearGrades();
-        ResetHolidayTable();
-        ClearWorkCountCache();
-    }
+    static void ResetShared() { test::ResetRosterTables(); }
 
     static void AddType(std::int32_t id, const char* name, const char* code)
     {
-        ActivityType type(name);
-        type.id = id;
-        type.code = code;
-        ASSERT_TRUE(AddActivityType(type));
+        test::AddTestActivityType(id, name, code);
     }
 
     // Groups of the given sizes, every day "D", and a template of one
