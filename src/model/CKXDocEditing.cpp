@@ -198,7 +198,11 @@ bool CKXDoc::MoveDays(RstrPersonC& source, RstrPersonC& target, const DateC& fir
 {
     if (&source == &target || !first.IsSet())
         return false;
-    const DayRange range = ClipDays(first.DaysSince(startDate_), dayCount, dayCount_);
+    // Only days both lines hold are moved: a day the other line lacks would
+    // be lost on the way.
+    const std::int32_t limit = std::min({static_cast<std::int32_t>(dayCount_), source.GetDayCount(),
+                                         target.GetDayCount()});
+    const DayRange range = ClipDays(first.DaysSince(startDate_), dayCount, limit);
     if (range.count == 0)
         return false;
     // Both people's days of the range are written: one check covers them.

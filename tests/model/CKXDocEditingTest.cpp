@@ -367,6 +367,39 @@ TEST_F(CKXDocEditingTest, MoveDaysStopsAtTheRosterEnd)
     EXPECT_EQ(Bob().GetDayCount(), kRosterDays);
 }
 
+TEST_F(CKXDocEditingTest, MoveDaysKeepsDaysTheOtherLineCannotHold)
+{
+    // Bob's line ends after day 2 (as a roster file may hold it): days 3 and
+    // 4 have nowhere to go and must stay with their owner.
+    struct Case {
+        const char* name;
+        bool exchange;
+        bool bobIsSource;
+        const char* ann;
+        const char* bob;
+    };
+    const Case cases[] = {
+        {"move to the short line", false, false, "D blank E M D", "D N"},
+        {"move from the short line", false, true, "D L E M D", "D blank"},
+        {"exchange", true, false, "D L E M D", "D N"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ScriptedUi ui;
+        SetCodes(Ann(), 2, "N E M");
+        Bob().GetDays().SetLength(3);
+        SetCodes(Bob(), 2, "L");
+        RstrPersonC& source = c.bobIsSource ? Bob() : Ann();
+        RstrPersonC& target = c.bobIsSource ? Ann() : Bob();
+        EXPECT_TRUE(doc_->MoveDays(source, target, Day(2), 3, c.exchange));
+        EXPECT_EQ(DaysText(Ann(), 1, 5), c.ann);
+        EXPECT_EQ(DaysText(Bob(), 1, 2), c.bob);
+        EXPECT_EQ(Bob().GetDayCount(), 3);
+    }
+}
+
 // --- Block buffer ---------------------------------------------------------------------
 
 TEST_F(CKXDocEditingTest, CutWritesOneHeaderPerPersonAndSetsOff)
