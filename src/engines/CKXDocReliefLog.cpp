@@ -44,9 +44,10 @@ void RemoveChangeNotes(RstrPersonC& person, const DateC& date)
         notes.Remove(note);
 }
 
-// Gives the day's logged codes back to the person and the reliever. The day
-// is checked whole first, so that it is either reverted for both or left as
-// it is with the reason logged. True when it was reverted.
+// Gives the day's logged codes back to the person and the reliever. A
+// reliever who can no longer be found is logged and the person's own day is
+// still restored, since the log entry goes with the revert. True when the
+// person's day was reverted.
 bool RevertLoggedDay(CKXDoc& document, RstrPersonC& person, std::int32_t day,
                      const relLogEntC& entry)
 {
@@ -54,11 +55,9 @@ bool RevertLoggedDay(CKXDoc& document, RstrPersonC& person, std::int32_t day,
     RstrPersonC* reliever = nullptr;
     if (entry.HasReliever()) {
         reliever = FindActivePerson(document, entry.GetRelieverGroup(), entry.GetRelieverName());
-        if (reliever == nullptr) {
+        if (reliever == nullptr)
             LogError("%s    Cannot find %s, the original relief for %s.\r\n", date.GetText(),
                      entry.GetRelieverName(), person.GetName());
-            return false;
-        }
     }
     if (IsOutsideLine(person, day, date) || (reliever != nullptr && IsOutsideLine(*reliever, day, date)))
         return false;

@@ -263,7 +263,7 @@ TEST_F(CKXDocReliefLogTest, MissingChangeIsLoggedAndWarned)
     EXPECT_EQ(ann->GetDayCode(2), kLeave);
 }
 
-TEST_F(CKXDocReliefLogTest, ADayWhoseRelieverIsGoneStaysWhole)
+TEST_F(CKXDocReliefLogTest, AMissingRelieverIsLoggedAndThePersonsDayStillRestored)
 {
     LogChange(*ann, 2, {{kLeave, cid, kDay}, {kLeave, dee, kDay}, {kLeave, cid, kDay}});
     LogChange(*bob, 7, {{kLeave, cid, kDay}});
@@ -285,11 +285,12 @@ TEST_F(CKXDocReliefLogTest, ADayWhoseRelieverIsGoneStaysWhole)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ui.Clear();
+        hints.clear();
         ui.Answer(c.answer);
         EXPECT_FALSE(Revert(*bob, c.day, 1));
         EXPECT_EQ(GetErrorText(), c.error);
-        EXPECT_EQ(bob->GetDayCode(c.day), kLeave);
-        EXPECT_EQ(cid->GetDayCode(c.day), kDay);
+        EXPECT_EQ(bob->GetDayCode(c.day), kDay) << "the person's own day comes back";
+        EXPECT_EQ(cid->GetDayCode(c.day), kDay) << "the renamed reliever cannot be found";
         ASSERT_EQ(ui.Log().size(), c.logShown ? 2u : 1u);
         EXPECT_EQ(ui.Log()[0].kind, "warning");
         EXPECT_EQ(ui.Log()[0].text, "Not all operations succeeded, there were 1 errors.");
@@ -297,12 +298,12 @@ TEST_F(CKXDocReliefLogTest, ADayWhoseRelieverIsGoneStaysWhole)
             EXPECT_EQ(ui.Log()[1].kind, "errortext");
             EXPECT_EQ(ui.Log()[1].text, c.error);
         }
-        // Nothing was restored, so nothing is announced.
-        EXPECT_TRUE(hints.empty());
-        EXPECT_FALSE(document.IsModified());
+        EXPECT_EQ(hints, (std::vector<int> {hint::kReliefListsChanged, hint::kDaysChanged}));
+        EXPECT_TRUE(document.IsModified());
     }
 
     ui.Clear();
+    hints.clear();
     ui.Answer(Answer::Cancel);
     EXPECT_FALSE(Revert(*ann, 2, 3));
     EXPECT_EQ(GetErrorText(),
@@ -311,12 +312,12 @@ TEST_F(CKXDocReliefLogTest, ADayWhoseRelieverIsGoneStaysWhole)
     EXPECT_EQ(GetErrorCount(), 2);
     ASSERT_EQ(ui.Log().size(), 1u);
     EXPECT_EQ(ui.Log()[0].text, "Not all operations succeeded, there were 2 errors.");
-    // Days 2 and 4 stay as the change left them, for both people; day 3 is
-    // restored for Ann and Dee.
-    EXPECT_EQ(Codes(*ann, 2, 3), (std::vector<DayCodeC> {kLeave, kDay, kLeave}));
+    // Ann's three days come back; the missing reliever keeps days 2 and 4;
+    // Dee, found, gets day 3 back.
+    EXPECT_EQ(Codes(*ann, 2, 3), (std::vector<DayCodeC> {kDay, kDay, kDay}));
     EXPECT_EQ(Codes(*cid, 2, 3), (std::vector<DayCodeC> {kDay, kOff, kDay}));
     EXPECT_EQ(dee->GetDayCode(3), kOff);
-    EXPECT_EQ(DaysOf(*ann, kLeave), 2);
+    EXPECT_EQ(DaysOf(*ann, kLeave), 0);
     EXPECT_EQ(DaysOf(*dee, kOff), kDays);
     EXPECT_EQ(hints, (std::vector<int> {hint::kReliefListsChanged, hint::kDaysChanged}));
     EXPECT_TRUE(document.IsModified());
@@ -335,9 +336,9 @@ TEST_F(CKXDocReliefLogTest, RelieverIsLookedUpAmongTheActiveGroupsByGroupAndName
     ui.Answer(Answer::Cancel);
     EXPECT_FALSE(Revert(*ann, 2, 2));
     EXPECT_EQ(GetErrorText(), "03/07/2014    Cannot find Cid, the original relief for Ann.\r\n");
-    EXPECT_EQ(Codes(*ann, 2, 2), (std::vector<DayCodeC> {kLeave, kDay}));
+    EXPECT_EQ(Codes(*ann, 2, 2), (std::vector<DayCodeC> {kDay, kDay}));
     EXPECT_EQ(dee->GetDayCode(3), kOff);
-    EXPECT_EQ(cid->GetDayCode(2), kDay);
+    EXPECT_EQ(cid->GetDayCode(2), kDay) << "looked up in the wrong group, so not found";
 }
 
 TEST_F(CKXDocReliefLogTest, NamesAreNeverReadAsFormats)
