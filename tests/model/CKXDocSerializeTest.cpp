@@ -15,6 +15,7 @@
 #include "platform/Archive.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
+#include "support/SharedTables.h"
 #include "support/RosterBytes.h"
 #include "support/ScriptedUi.h"
 #include "support/TempFolder.h"
@@ -49,30 +50,7 @@ void WriteText(const fs::path& file, const std::string& text)
     out << text;
 }
 
-// Today fixed and the process-wide environment emptied, before and after.
-class CleanEnvironment {
-public:
-    CleanEnvironment()
-    {
-        InstallClock(std::make_unique<FixedClock>(LocalDateTime {2014, 6, 5, 9, 30, 0}));
-        Reset();
-    }
-    ~CleanEnvironment()
-    {
-        Reset();
-        InstallClock(nullptr);
-    }
-    CleanEnvironment(const CleanEnvironment&) = delete;
-    CleanEnvironment& operator=(const CleanEnvironment&) = delete;
-
-private:
-    static void Reset()
-    {
-        ClearEnvironment();
-        ResetActivityTypes();
-        profile::ClearCache();
-    }
-};
+using test::CleanEnvironment;
 
 class CKXDocSerializeTest : public ::testing::Test {
 protected:

@@ -9,6 +9,7 @@
 #include "platform/Archive.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
+#include "support/SharedTables.h"
 #include "support/FileSizeLimit.h"
 #include "support/RosterBytes.h"
 #include "support/ScriptedUi.h"
@@ -69,29 +70,7 @@ std::vector<std::uint8_t> Written(CKXDoc& doc)
     return archive.Bytes();
 }
 
-class CleanEnvironment {
-public:
-    CleanEnvironment()
-    {
-        InstallClock(std::make_unique<FixedClock>(LocalDateTime {2014, 6, 5, 9, 30, 0}));
-        Reset();
-    }
-    ~CleanEnvironment()
-    {
-        Reset();
-        InstallClock(nullptr);
-    }
-    CleanEnvironment(const CleanEnvironment&) = delete;
-    CleanEnvironment& operator=(const CleanEnvironment&) = delete;
-
-private:
-    static void Reset()
-    {
-        ClearEnvironment();
-        ResetActivityTypes();
-        profile::ClearCache();
-    }
-};
+using test::CleanEnvironment;
 
 class RosterFileTest : public ::testing::Test {
 protected:

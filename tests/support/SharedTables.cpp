@@ -4,9 +4,14 @@
 #include "model/ActivityTypeTable.h"
 #include "model/GradeTable.h"
 #include "model/HolTab.h"
+#include "model/EnvironmentFile.h"
 #include "model/TemplateList.h"
+#include "platform/Clock.h"
+#include "platform/Profile.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace korvex::test {
 
@@ -26,6 +31,25 @@ void AddTestActivityType(std::int32_t id, const std::string& name, const std::st
     type.code = code;
     type.leave = leave;
     EXPECT_TRUE(AddActivityType(type)) << "activity type " << id << " refused";
+}
+
+CleanEnvironment::CleanEnvironment()
+{
+    InstallClock(std::make_unique<FixedClock>(LocalDateTime {2014, 6, 5, 9, 30, 0}));
+    Reset();
+}
+
+CleanEnvironment::~CleanEnvironment()
+{
+    Reset();
+    InstallClock(nullptr);
+}
+
+void CleanEnvironment::Reset()
+{
+    ClearEnvironment();
+    ResetActivityTypes();
+    profile::ClearCache();
 }
 
 }  // namespace korvex::test

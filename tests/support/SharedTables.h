@@ -14,4 +14,17 @@ void ResetRosterTables();
 void AddTestActivityType(std::int32_t id, const std::string& name, const std::string& code,
                          bool leave = false);
 
+// Today fixed (5 June 2014, 9:30) and the process-wide environment and INI
+// cache emptied, while the object lives.
+class CleanEnvironment {
+public:
+    CleanEnvironment();
+    ~CleanEnvironment();
+    CleanEnvironment(const CleanEnvironment&) = delete;
+    CleanEnvironment& operator=(const CleanEnvironment&) = delete;
+
+private:
+    static void Reset();
+};
+
 }  // namespace korvex::test
