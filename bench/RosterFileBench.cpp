@@ -273,12 +273,23 @@ void BM_WriteRosterBytes(benchmark::State& state)
     SetBytes(state, size);
 }
 
+// Every person's totals over the whole roster, part of every open.
+void BM_CalcAllTotals(benchmark::State& state)
+{
+    SavedRoster& roster = Roster();
+    for (auto _ : state) {
+        roster.document->RecalcAllTotals();
+        benchmark::ClobberMemory();
+    }
+}
+
 BENCHMARK(BM_OpenRosterFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveRosterFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRosterBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteRosterBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalcAllTotals)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvex

@@ -219,29 +219,41 @@ void RstrDaysC::Read(Archive& archive, std::uint16_t version)
     line.start_.Serialize(archive);
     const std::uint16_t dayCount = archive.ReadCount(1);
     line.SetLength(dayCount);
+    const std::uint8_t mask = version <= kLastVersionWithoutNotCounted ? DayCodeC::kIdMask : 0xFF;
     SplitDayTest splitDays;
-    for (std::int32_t day = 0; day < dayCount; ++day) {
-        std::uint8_t stored = archive.ReadByte();
-        if (version <= kLastVersionWithoutNotCounted)
-            stored &= DayCodeC::kIdMask;
-        line.codes_[static_cast<std::size_t>(day)] = stored;
-        if (!splitDays.IsSplit(stored))
-            continue;
-        const std::int32_t activityCount = archive.ReadCount32(kMinSplitActivityBytes);
-        for (std::int32_t i = 0; i < activityCount; ++i) {
-            ActivityType activity;
-            std::string error;
-            activity.Serialize(archive, error);
-            if (!error.empty())
-                ShowMessageF("Error loading activity on day %s: %s",
-                             line.start_.AddDays(day).GetText(), error);
-            line.AddDayActivity(day, std::move(activity));
-        }
+    std::int32_t day = 0;
+    while (day < dayCount) {
+        // The codes up to and including the next split day come as one run;
+        // the split day's activities follow it.
+        const std::size_t daysLeft = static_cast<std::size_t>(dayCount - day);
+        const std::span<const std::uint8_t> ahead = archive.PeekBytes(daysLeft);
+        std::size_t run = 0;
+        bool split = false;
+        while (run < ahead.size() && !split)
+            split = splitDays.IsSplit(static_cast<std::uint8_t>(ahead[run++] & mask));
+        const std::span<const std::uint8_t> codes = archive.ReadBytes(split ? run : daysLeft);
+        for (const std::uint8_t stored : codes)
+            line.codes_[static_cast<std::size_t>(day++)] = static_cast<std::uint8_t>(stored & mask);
+        if (split)
+            line.ReadDayActivities(archive, day - 1);
     }
     start_ = line.start_;
     codes_ = std::move(line.codes_);
     valid_ = true;
     splitDays_ = std::move(line.splitDays_);
+}
+
+void RstrDaysC::ReadDayActivities(Archive& archive, std::int32_t day)
+{
+    const std::int32_t activityCount = archive.ReadCount32(kMinSplitActivityBytes);
+    for (std::int32_t i = 0; i < activityCount; ++i) {
+        ActivityType activity;
+        std::string error;
+        activity.Serialize(archive, error);
+        if (!error.empty())
+            ShowMessageF("Error loading activity on day %s: %s", start_.AddDays(day).GetText(), error);
+        AddDayActivity(day, std::move(activity));
+    }
 }
 
 }  // namespace korvex

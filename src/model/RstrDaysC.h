@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,8 @@ public:
     // The stored code; for a split day stored as 0, the id of its first activity
     // (the void code when its list is empty).
     DayCodeC GetCode(std::int32_t day) const;
+    // Every day's stored byte (0 or an id naming no type on a split day).
+    std::span<const std::uint8_t> GetStoredCodes() const { return codes_; }
     // Stores the code and drops the day's split-day activities, so they cannot
     // come back on a day that was overwritten.
     void SetCode(DayCodeC code, std::int32_t day);
@@ -88,6 +91,7 @@ private:
     bool IsInRange(std::int32_t day) const { return day >= 0 && day < GetDayCount(); }
     void Write(Archive& archive) const;
     void Read(Archive& archive, std::uint16_t version);
+    void ReadDayActivities(Archive& archive, std::int32_t day);
 
     DateC start_;
     DateC end_;

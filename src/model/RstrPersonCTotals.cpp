@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <span>
 #include <optional>
 
 namespace korvex {
@@ -49,9 +51,9 @@ std::optional<DayRange> ResolveRange(const RstrPersonC& person, const DateC& fir
     return DayRange {static_cast<std::int32_t>(begin), static_cast<std::int32_t>(end)};
 }
 
-// Where one walk adds: the maps of the selected kinds (null when not
-// selected), and per activity-type id the days and hours of the days that
-// name a type, gathered in arrays and added to the maps at the end.
+// One walk over a person's days into the maps of the selected kinds (null
+// when not selected): the days are tallied by stored byte and weekday first,
+// and each activity type's tally becomes its counters at the end.
 class TotalsWalk {
 public:
     TotalsWalk(RstrPersonC::CountTotals* counts, RstrPersonC::RateTotals* rates, TotalsLookup& lookup)
@@ -61,37 +63,94 @@ public:
 
     void Run(const RstrPersonC& person, const DayRange& range, const DateC& base)
     {
-        // A copy of a line carries its codes without the split-day pieces,
-        // so its GetCode answers every day's stored byte; the pieces are read
-        // from the person's own line.
-        const RstrDaysC stored(person.GetDays());
-        const TotalsLookup::Holidays& holidays = lookup_.GetHolidays(person.GetHolidayCalendar());
-        DateC date = base.AddDays(range.begin);
-        int weekday = date.GetDayOfWeek();
-        for (std::int32_t day = range.begin; day < range.end; ++day) {
-            const DayCodeC code = stored.GetCode(day);
-            if (!code.IsNotCounted()) {
-                const bool holiday = holidays.IsHoliday(date);
-                const auto id = static_cast<std::uint8_t>(code.GetId());
-                if (lookup_.GetType(id) != nullptr)
-                    AddType(id, weekday, holiday);
-                else
-                    AddSplitDay(person.GetDays(), day, weekday, holiday);
-            }
-            date = date.AddDays(1);
-            weekday = (weekday + 1) % 7;
+        const std::int32_t count = range.end - range.begin;
+        // The stored bytes: a split day holds an id that names no type.
+        const std::span<const std::uint8_t> codes =
+            person.GetDays().GetStoredCodes().subspan(static_cast<std::size_t>(range.begin),
+                                                      static_cast<std::size_t>(count));
+        const DateC first = base.AddDays(range.begin);
+        const std::vector<std::int32_t> holidays =
+            lookup_.GetHolidays(person.GetHolidayCalendar()).HolidaysWithin(first, count);
+        const int firstWeekday = first.GetDayOfWeek();
+
+        // One pass counts every stored byte by weekday, without a branch;
+        // the holidays, few, are counted apart.
+        std::array<Tally, 256> tallies {};
+        int weekday = firstWeekday;
+        for (const std::uint8_t stored : codes) {
+            ++tallies[stored].byWeekday[static_cast<std::size_t>(weekday)];
+            weekday = weekday == 6 ? 0 : weekday + 1;
         }
-        Finish();
+        for (const std::int32_t offset : holidays)
+            ++tallies[codes[static_cast<std::size_t>(offset)]].holidays;
+
+        // Bytes with bit 7 set are not counted; an id naming no type is a
+        // split day, whose pieces are counted day by day.
+        bool splitDays = false;
+        for (std::size_t id = 0; id < 128; ++id) {
+            const Tally& tally = tallies[id];
+            if (tally.IsEmpty())
+                continue;
+            const auto key = static_cast<std::uint8_t>(id);
+            if (lookup_.GetType(key) == nullptr) {
+                splitDays = true;
+                continue;
+            }
+            if (counts_ != nullptr)
+                (*counts_)[key] += tally.Counters(1);
+            if (rates_ != nullptr)
+                (*rates_)[key][lookup_.GetLoading(key)] += tally.Counters(lookup_.GetHours(key));
+        }
+        if (splitDays)
+            AddSplitDays(person.GetDays(), range.begin, codes, firstWeekday, holidays);
     }
 
 private:
-    void AddType(std::uint8_t id, int weekday, bool holiday)
+    // The days of one stored byte: per weekday (0 Sunday) and on public holidays.
+    struct Tally {
+        std::array<std::int32_t, 7> byWeekday {};
+        std::int32_t holidays = 0;
+
+        bool IsEmpty() const
+        {
+            return std::all_of(byWeekday.begin(), byWeekday.end(), [](std::int32_t days) { return days == 0; });
+        }
+
+        // The ten counters, each day counting `amount`.
+        ActivityCounts Counters(std::int64_t amount) const
+        {
+            std::array<std::int64_t, ActivityCounts::kCounterCount> sums {};
+            for (std::size_t day = 0; day < byWeekday.size(); ++day) {
+                const std::int64_t value = byWeekday[day] * amount;
+                sums[day] = value;
+                sums[ActivityCounts::kAllDays] += value;
+                if (day >= 1 && day <= 5)
+                    sums[ActivityCounts::kMondayToFriday] += value;
+            }
+            sums[ActivityCounts::kPublicHolidays] = holidays * amount;
+            ActivityCounts counters;
+            for (std::size_t i = 0; i < sums.size(); ++i)
+                counters.Set(i, ClampTo32(sums[i]));
+            return counters;
+        }
+    };
+
+    static std::int32_t ClampTo32(std::int64_t value)
     {
-        used_[id] = true;
-        if (counts_ != nullptr)
-            days_[id].AddDay(weekday, holiday, 1);
-        if (rates_ != nullptr)
-            hours_[id].AddDay(weekday, holiday, lookup_.GetHours(id));
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+            value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    }
+
+    void AddSplitDays(const RstrDaysC& line, std::int32_t begin, std::span<const std::uint8_t> codes,
+                      int firstWeekday, const std::vector<std::int32_t>& holidays)
+    {
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            if (DayCodeC(codes[i]).IsNotCounted() || lookup_.GetType(codes[i]) != nullptr)
+                continue;
+            const auto offset = static_cast<std::int32_t>(i);
+            const bool holiday = std::binary_search(holidays.begin(), holidays.end(), offset);
+            AddSplitDay(line, begin + offset, (firstWeekday + offset) % 7, holiday);
+        }
     }
 
     // Split days are rare: their pieces, each with its own times and
@@ -106,25 +165,9 @@ private:
         }
     }
 
-    void Finish()
-    {
-        for (std::size_t id = 0; id < used_.size(); ++id) {
-            if (!used_[id])
-                continue;
-            const auto key = static_cast<std::uint8_t>(id);
-            if (counts_ != nullptr)
-                (*counts_)[key] += days_[id];
-            if (rates_ != nullptr)
-                (*rates_)[key][lookup_.GetLoading(key)] += hours_[id];
-        }
-    }
-
     RstrPersonC::CountTotals* counts_;
     RstrPersonC::RateTotals* rates_;
     TotalsLookup& lookup_;
-    std::array<bool, 128> used_ {};
-    std::array<ActivityCounts, 128> days_ {};
-    std::array<ActivityCounts, 128> hours_ {};
 };
 
 // Empties the selected maps and walks the range into them.

@@ -50,6 +50,10 @@ const TotalsLookup::Holidays& TotalsLookup::GetHolidays(const std::string& calen
 TotalsLookup::Holidays::Holidays(std::string calendar, const DateC& first, std::vector<std::uint8_t> flags)
     : calendar_(std::move(calendar)), first_(first), flags_(std::move(flags))
 {
+    for (std::size_t i = 0; i < flags_.size(); ++i) {
+        if (flags_[i] != 0)
+            offsets_.push_back(static_cast<std::int32_t>(i));
+    }
 }
 
 bool TotalsLookup::Holidays::IsHoliday(const DateC& date) const
@@ -58,6 +62,23 @@ bool TotalsLookup::Holidays::IsHoliday(const DateC& date) const
     if (index >= 0 && index < static_cast<std::int64_t>(flags_.size()))
         return flags_[static_cast<std::size_t>(index)] != 0;
     return HolidayTable().IsHoliday(date, calendar_);
+}
+
+std::vector<std::int32_t> TotalsLookup::Holidays::HolidaysWithin(const DateC& first, std::int32_t count) const
+{
+    std::vector<std::int32_t> within;
+    const std::int64_t from = std::int64_t {first.GetDayNumber()} - first_.GetDayNumber();
+    if (from >= 0 && count >= 0 && from + count <= static_cast<std::int64_t>(flags_.size())) {
+        auto offset = std::lower_bound(offsets_.begin(), offsets_.end(), from);
+        for (; offset != offsets_.end() && *offset < from + count; ++offset)
+            within.push_back(static_cast<std::int32_t>(*offset - from));
+        return within;
+    }
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (IsHoliday(first.AddDays(i)))
+            within.push_back(i);
+    }
+    return within;
 }
 
 }  // namespace korvex

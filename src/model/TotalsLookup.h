@@ -40,6 +40,9 @@ public:
         // Whether the date is a public holiday of the calendar; dates outside
         // the window are asked of the holiday table.
         bool IsHoliday(const DateC& date) const;
+        // The offsets from `first`, ascending, of the public holidays among
+        // the `count` days from `first`.
+        std::vector<std::int32_t> HolidaysWithin(const DateC& first, std::int32_t count) const;
 
     private:
         friend class TotalsLookup;
@@ -47,7 +50,8 @@ public:
 
         std::string calendar_;
         DateC first_;
-        std::vector<std::uint8_t> flags_;  // one per day of the window, 1 on a holiday
+        std::vector<std::uint8_t> flags_;    // one per day of the window, 1 on a holiday
+        std::vector<std::int32_t> offsets_;  // the window offsets of the holidays, ascending
     };
     // The holidays of the calendar, read from the holiday table on first use.
     const Holidays& GetHolidays(const std::string& calendar);

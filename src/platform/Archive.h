@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -64,6 +65,12 @@ public:
     std::uint64_t ReadUint64();
     // The next `count` raw bytes; the view points into the loaded bytes.
     std::span<const std::uint8_t> ReadBytes(std::size_t count);
+    // Up to `maxCount` of the next bytes, fewer when the input ends sooner,
+    // without reading them.
+    std::span<const std::uint8_t> PeekBytes(std::size_t maxCount) const
+    {
+        return input_.subspan(position_, std::min(maxCount, Remaining()));
+    }
     // Reads an archive string in any of its length forms, ANSI or wide, and
     // gives it as UTF-8.
     std::string ReadString();

@@ -201,6 +201,20 @@ TEST_F(RstrPersonCTotalsTest, SplitPiecesAndWholeDaysOfOneTypeAddUp)
 
 // --- Public holidays -------------------------------------------------------
 
+TEST_F(RstrPersonCTotalsTest, SplitDayOnAHolidayInsideAShiftedRangeKeepsItsWeekdayAndHoliday)
+{
+    // Thursday 24 July (day 10) is a holiday and a split day; the range
+    // starts on Thursday 17 July (day 3), so offsets and day indices differ.
+    ASSERT_TRUE(HolidayTable().AddHoliday(2014, 7, 24, "Show day", "", true));
+    ActivityType piece = MakeType(kN, "N", TimeC(3, 0), TimeC(0, 0), 10000);
+    person_->GetDays().AddDayActivity(10, piece);
+    person_->CalcTotals(DateC(2014, 7, 17), 9, RstrPersonC::kTotalDays | RstrPersonC::kTotalHours, kBase);
+    // Days 3..11 without day 10: Thu Fri Sat Sun Mon Tue Wed Fri.
+    EXPECT_EQ(Days(kD), (Counters {1, 1, 1, 1, 1, 2, 1, 8, 6, 0}));
+    EXPECT_EQ(Days(kN), (Counters {0, 0, 0, 0, 1, 0, 0, 1, 1, 1}));
+    EXPECT_EQ(Hours(kN, 10000), (Counters {0, 0, 0, 0, 30000, 0, 0, 30000, 30000, 30000}));
+}
+
 TEST_F(RstrPersonCTotalsTest, PublicHolidaysFollowThePersonsCalendar)
 {
     HolTab& holidays = HolidayTable();
