@@ -75,6 +75,20 @@ bool LoadRosterEnvironment(const std::filesystem::path& rosterPath, std::uint16_
     return GetTemplate(templateName, rosterTemplate);
 }
 
+// About the bytes the people of the groups take in a roster file: their day
+// codes and some for names, details and notes. Reserving it up front spares
+// the writer growing its buffer over and over.
+std::size_t EstimatedBytesOf(const PtrArrayC<RstrGroupC>& groups)
+{
+    constexpr std::size_t kBytesPerPerson = 256;
+    std::size_t bytes = 0;
+    for (const RstrGroupC* group : groups) {
+        for (const RstrPersonC* person : group->GetPeople())
+            bytes += static_cast<std::size_t>(person->GetDayCount()) + kBytesPerPerson;
+    }
+    return bytes;
+}
+
 }  // namespace
 
 void CKXDoc::Serialize(Archive& archive, const std::filesystem::path& rosterPath)
@@ -87,6 +101,7 @@ void CKXDoc::Serialize(Archive& archive, const std::filesystem::path& rosterPath
 
 void CKXDoc::WriteRoster(Archive& archive)
 {
+    archive.Reserve(EstimatedBytesOf(groups_) + EstimatedBytesOf(retiredGroups_));
     archive.WriteWord(kFileVersion);
     archive.WriteString(templateName_);
     archive.WriteString(title_);

@@ -56,6 +56,13 @@ std::vector<const EnvironmentSection*> SortedBy(int EnvironmentSection::*rank)
     return order;
 }
 
+// Every part in save order.
+void SaveSections(CIniFile& file)
+{
+    for (const EnvironmentSection* part : EnvironmentSaveOrder())
+        part->save(file);
+}
+
 }  // namespace
 
 std::vector<const EnvironmentSection*> EnvironmentLoadOrder()
@@ -79,9 +86,15 @@ void LoadEnvironment(const CIniFile& file)
 void SaveEnvironment(CIniFile& file)
 {
     ProfileBatch batch(file.GetPath());
-    for (const EnvironmentSection* part : EnvironmentSaveOrder())
-        part->save(file);
+    SaveSections(file);
     batch.Commit();
+}
+
+std::string RenderEnvironment(CIniFile& file)
+{
+    ProfileBatch batch(file.GetPath());
+    SaveSections(file);
+    return batch.TakeBytes();
 }
 
 void ClearEnvironment()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,10 @@ void LoadEnvironment(const CIniFile& file);
 // a name) or when the file cannot be read or replaced; the file is then
 // left as it was.
 void SaveEnvironment(CIniFile& file);
+// Writes every part as SaveEnvironment does, but leaves the file alone and
+// gives the bytes it would hold, for a caller that replaces the file itself
+// together with others. Throws ProfileError as SaveEnvironment does.
+std::string RenderEnvironment(CIniFile& file);
 
 // What File > Environment > New empties: the activity types, the grades, the
 // templates and the three totals displays. Skills, the relief map and the

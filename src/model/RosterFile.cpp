@@ -101,26 +101,17 @@ void LeaveEmpty(CKXDoc& document)
     document.SetModifiedFlag(false);
 }
 
-// Copies the companion environment file's current bytes into the new file,
-// so that the keys the environment does not write again stay.
-void StartFromOldFile(AtomicFile& file)
+// The bytes of the whole environment as its file should hold them: the old
+// file's text (so that keys the environment does not write again stay) with
+// every part written again.
+std::string EnvironmentBytes(const fs::path& environmentPath)
 {
-    int error = 0;
-    if (const auto old = ReadWholeFile(file.Target(), error))
-        file.Write(*old);
-    else if (error != ENOENT)
-        throw AtomicFileError(file.Target(), error);
-}
-
-// Writes the whole environment into the new file's temporary file.
-void WriteEnvironmentInto(const AtomicFile& file)
-{
-    CIniFile environmentFile(file.TempPath().string());
+    CIniFile environmentFile(environmentPath.string());
     try {
-        SaveEnvironment(environmentFile);
+        return RenderEnvironment(environmentFile);
     } catch (const ProfileError& failure) {
         throw ProfileError(fmt::sprintf("the environment file %s cannot be written (%s)",
-                                        file.Target().string(), failure.what()));
+                                        environmentPath.string(), failure.what()));
     }
 }
 
@@ -192,13 +183,9 @@ bool SaveRosterFile(CKXDoc& document, const fs::path& rosterPath)
         Archive archive;
         document.Serialize(archive);
 
-        // The environment is written into its new file in place, through an
-        // INI file on the new file's temporary name, and only then renamed
-        // with the roster.
+        // Both files are written to temporary files and renamed together.
         AtomicFile environment(environmentPath);
-        StartFromOldFile(environment);
-        environment.Finish();
-        WriteEnvironmentInto(environment);
+        environment.Write(EnvironmentBytes(environmentPath));
 
         AtomicFile roster(rosterPath);
         roster.Write(archive.Bytes());

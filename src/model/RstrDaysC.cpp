@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <span>
@@ -31,24 +32,34 @@ constexpr std::string_view kUnknownCodeText = "?";
 // activity-type table once per line, not once per day.
 class SplitDayTest {
 public:
-    bool IsSplit(std::uint8_t code)
+    // The index of the first split day among the codes, or their size.
+    std::size_t FindSplit(std::span<const std::uint8_t> codes)
     {
-        if (DayCodeC(code).IsNotCounted())
-            return false;
-        std::int8_t& named = named_[code & DayCodeC::kIdMask];
-        if (named < 0)
-            named = GetActivityType(code & DayCodeC::kIdMask) != nullptr ? 1 : 0;
-        return named == 0;
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            std::uint8_t& kind = kinds_[codes[i]];
+            if (kind == kPlain)
+                continue;
+            if (kind == kUnknown)
+                kind = GetActivityType(codes[i]) != nullptr ? kPlain : kSplit;
+            if (kind == kSplit)
+                return i;
+        }
+        return codes.size();
     }
 
 private:
-    std::array<std::int8_t, DayCodeC::kIdMask + 1> named_ = MakeUnknown();
+    static constexpr std::uint8_t kPlain = 0;
+    static constexpr std::uint8_t kSplit = 1;
+    static constexpr std::uint8_t kUnknown = 2;
 
-    static std::array<std::int8_t, DayCodeC::kIdMask + 1> MakeUnknown()
+    // Per stored byte; not-counted bytes (bit 7) are never split days.
+    std::array<std::uint8_t, 256> kinds_ = MakeKinds();
+
+    static std::array<std::uint8_t, 256> MakeKinds()
     {
-        std::array<std::int8_t, DayCodeC::kIdMask + 1> unknown {};
-        unknown.fill(-1);
-        return unknown;
+        std::array<std::uint8_t, 256> kinds {};
+        std::fill(kinds.begin(), kinds.begin() + DayCodeC::kIdMask + 1, kUnknown);
+        return kinds;
     }
 };
 
@@ -196,12 +207,14 @@ void RstrDaysC::Write(Archive& archive) const
     // followed by its activities.
     SplitDayTest splitDays;
     std::size_t runStart = 0;
-    for (std::int32_t day = 0; day < GetDayCount(); ++day) {
-        const auto index = static_cast<std::size_t>(day);
-        if (!splitDays.IsSplit(codes_[index]))
-            continue;
-        archive.WriteBytes(std::span(codes_).subspan(runStart, index + 1 - runStart));
-        runStart = index + 1;
+    while (runStart < codes_.size()) {
+        const std::span<const std::uint8_t> rest = std::span(codes_).subspan(runStart);
+        const std::size_t split = splitDays.FindSplit(rest);
+        if (split == rest.size())
+            break;
+        archive.WriteBytes(rest.first(split + 1));
+        const auto day = static_cast<std::int32_t>(runStart + split);
+        runStart += split + 1;
         std::vector<ActivityType> activities = GetDayActivities(day);
         archive.WriteInt32(static_cast<std::int32_t>(activities.size()));
         std::string error;
@@ -221,21 +234,23 @@ void RstrDaysC::Read(Archive& archive, std::uint16_t version)
     line.SetLength(dayCount);
     const std::uint8_t mask = version <= kLastVersionWithoutNotCounted ? DayCodeC::kIdMask : 0xFF;
     SplitDayTest splitDays;
-    std::int32_t day = 0;
+    std::size_t day = 0;
     while (day < dayCount) {
         // The codes up to and including the next split day come as one run;
-        // the split day's activities follow it.
-        const std::size_t daysLeft = static_cast<std::size_t>(dayCount - day);
-        const std::span<const std::uint8_t> ahead = archive.PeekBytes(daysLeft);
-        std::size_t run = 0;
-        bool split = false;
-        while (run < ahead.size() && !split)
-            split = splitDays.IsSplit(static_cast<std::uint8_t>(ahead[run++] & mask));
-        const std::span<const std::uint8_t> codes = archive.ReadBytes(split ? run : daysLeft);
-        for (const std::uint8_t stored : codes)
-            line.codes_[static_cast<std::size_t>(day++)] = static_cast<std::uint8_t>(stored & mask);
-        if (split)
-            line.ReadDayActivities(archive, day - 1);
+        // the split day's activities follow it. Bytes past the split day are
+        // copied too and overwritten by the next run.
+        const std::span<const std::uint8_t> ahead = archive.PeekBytes(dayCount - day);
+        const std::span<std::uint8_t> copied = std::span(line.codes_).subspan(day, ahead.size());
+        std::transform(ahead.begin(), ahead.end(), copied.begin(),
+                       [mask](std::uint8_t stored) { return static_cast<std::uint8_t>(stored & mask); });
+        const std::size_t split = splitDays.FindSplit(copied);
+        if (split == copied.size()) {
+            archive.ReadBytes(dayCount - day);  // throws when the input ends early
+            break;
+        }
+        archive.ReadBytes(split + 1);
+        day += split + 1;
+        line.ReadDayActivities(archive, static_cast<std::int32_t>(day - 1));
     }
     start_ = line.start_;
     codes_ = std::move(line.codes_);

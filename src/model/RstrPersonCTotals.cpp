@@ -76,11 +76,16 @@ public:
         // One pass counts every stored byte by weekday, without a branch;
         // the holidays, few, are counted apart.
         std::array<Tally, 256> tallies {};
-        int weekday = firstWeekday;
-        for (const std::uint8_t stored : codes) {
-            ++tallies[stored].byWeekday[static_cast<std::size_t>(weekday)];
-            weekday = weekday == 6 ? 0 : weekday + 1;
+        std::array<std::size_t, 7> weekdayAt {};  // the weekday of offset i is weekdayAt[i % 7]
+        for (std::size_t k = 0; k < weekdayAt.size(); ++k)
+            weekdayAt[k] = (static_cast<std::size_t>(firstWeekday) + k) % 7;
+        std::size_t i = 0;
+        for (; i + 7 <= codes.size(); i += 7) {
+            for (std::size_t k = 0; k < 7; ++k)
+                ++tallies[codes[i + k]].byWeekday[weekdayAt[k]];
         }
+        for (std::size_t k = 0; i < codes.size(); ++i, ++k)
+            ++tallies[codes[i]].byWeekday[weekdayAt[k]];
         for (const std::int32_t offset : holidays)
             ++tallies[codes[static_cast<std::size_t>(offset)]].holidays;
 

@@ -49,6 +49,8 @@ public:
     // Writes UTF-8 text in the ANSI (Windows-1252) form when every character
     // has a Windows-1252 byte, else in the wide (UTF-16) form.
     void WriteString(std::string_view utf8);
+    // Makes room for that many more bytes to be stored without reallocating.
+    void Reserve(std::size_t bytes) { buffer_.reserve(buffer_.size() + bytes); }
     // The bytes stored so far.
     const std::vector<std::uint8_t>& Bytes() const { return buffer_; }
 

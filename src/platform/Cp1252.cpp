@@ -2,6 +2,7 @@
 
 #include "platform/Utf8.h"
 
+#include <algorithm>
 #include <array>
 
 namespace korvex::cp1252 {
@@ -37,13 +38,26 @@ int ByteOf(char32_t codePoint)
     return -1;
 }
 
+// The length of the leading run of ASCII bytes, which every one of the
+// encodings here keeps as it is.
+std::size_t AsciiPrefix(std::string_view text)
+{
+    const auto found = std::find_if(text.begin(), text.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return static_cast<std::size_t>(found - text.begin());
+}
+
 }  // namespace
 
 std::string ToUtf8(std::string_view bytes)
 {
+    const std::size_t ascii = AsciiPrefix(bytes);
+    if (ascii == bytes.size())
+        return std::string(bytes);
     std::string out;
-    out.reserve(bytes.size());
-    for (const char c : bytes) {
+    out.reserve(bytes.size() + (bytes.size() - ascii));
+    out.append(bytes.substr(0, ascii));
+    for (const char c : bytes.substr(ascii)) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x80)
             out += c;
@@ -55,9 +69,13 @@ std::string ToUtf8(std::string_view bytes)
 
 std::optional<std::string> FromUtf8(std::string_view utf8)
 {
+    const std::size_t ascii = AsciiPrefix(utf8);
+    if (ascii == utf8.size())
+        return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
-    std::size_t pos = 0;
+    out.append(utf8.substr(0, ascii));
+    std::size_t pos = ascii;
     while (pos < utf8.size()) {
         const char c = utf8[pos];
         if (static_cast<unsigned char>(c) < 0x80) {

@@ -331,6 +331,18 @@ void CommitBatch(const fs::path& batchName)
     }
 }
 
+std::string TakeBatchBytes(const fs::path& batchName)
+{
+    std::lock_guard lock(Cache().mutex);
+    const auto found = Cache().batches.find(batchName.native());
+    if (found == Cache().batches.end())
+        throw std::logic_error(
+            fmt::sprintf("No batch of writes to %s is open.", batchName.string()));
+    const OpenBatch batch = std::move(found->second);
+    Cache().batches.erase(found);
+    return batch.text.ToBytes();
+}
+
 void DiscardBatch(const fs::path& batchName) noexcept
 {
     if (batchName.empty())

@@ -54,6 +54,9 @@ std::filesystem::path BeginBatch(const std::filesystem::path& file);
 // file cannot be read or replaced: the old file stays, and the batch's
 // writes are dropped from memory, so later reads see the file as it is.
 void CommitBatch(const std::filesystem::path& batch);
+// Closes the batch without writing and gives the bytes the file would hold:
+// the text the batch began from with every write of the batch made on it.
+std::string TakeBatchBytes(const std::filesystem::path& batch);
 // Closes the batch without writing: its writes are dropped.
 void DiscardBatch(const std::filesystem::path& batch) noexcept;
 

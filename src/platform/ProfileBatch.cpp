@@ -2,6 +2,8 @@
 
 #include "platform/Profile.h"
 
+#include <stdexcept>
+
 namespace korvex {
 
 ProfileBatch::ProfileBatch(const std::filesystem::path& file) : name_(profile::BeginBatch(file)) {}
@@ -18,6 +20,14 @@ void ProfileBatch::Commit()
         return;
     open_ = false;
     profile::CommitBatch(name_);
+}
+
+std::string ProfileBatch::TakeBytes()
+{
+    if (!open_)
+        throw std::logic_error("The batch of writes is closed already.");
+    open_ = false;
+    return profile::TakeBatchBytes(name_);
 }
 
 }  // namespace korvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace korvex {
 
@@ -31,6 +32,9 @@ public:
     // Writes the file when anything in it changed, and closes the batch
     // whether or not the write succeeds. Nothing happens on a second call.
     void Commit();
+    // Closes the batch without writing the file and gives the bytes Commit
+    // would have written (the file's old text with the batch's writes).
+    std::string TakeBytes();
 
 private:
     std::filesystem::path name_;

@@ -97,6 +97,31 @@ TEST_F(ProfileBatchTest, FailedWriteLeavesTheOldFileAndForgetsTheBatch)
     EXPECT_EQ(profile::GetValue(file, "A", "long"), std::nullopt);
 }
 
+TEST_F(ProfileBatchTest, TakenBytesHoldTheOldTextWithTheWritesAndTheFileStaysAsItWas)
+{
+    const fs::path file = folder.File("env.ini");
+    const fs::path missing = folder.File("new.ini");
+    WriteBytes(file, "[S]\r\nk=1\r\n; note\r\n");
+    const ino_t original = InodeOf(file);
+
+    ProfileBatch batch(file);
+    profile::SetValue(file, "S", "k", "2");
+    profile::SetValue(file, "T", "j", "3");
+    EXPECT_EQ(batch.TakeBytes(), "[S]\r\nk=2\r\n; note\r\n[T]\r\nj=3\r\n");
+    EXPECT_THROW(batch.TakeBytes(), std::logic_error);
+    batch.Commit();  // closed already: nothing happens
+    EXPECT_EQ(ReadBytes(file), "[S]\r\nk=1\r\n; note\r\n");
+    EXPECT_EQ(InodeOf(file), original);
+    // The batch is closed: reads see the file again.
+    EXPECT_EQ(profile::GetValue(file, "S", "k"), "1");
+
+    ProfileBatch fresh(missing);
+    profile::SetValue(missing, "A", "a", "1");
+    EXPECT_EQ(fresh.TakeBytes(), "[A]\na=1\n");  // a new file has Linux line ends
+    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string> {"env.ini"}));
+}
+
 TEST_F(ProfileBatchTest, BatchLeftWithoutCommitChangesNothing)
 {
     const fs::path file = folder.File("env.ini");
