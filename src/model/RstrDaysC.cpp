@@ -35,10 +35,13 @@ public:
     // The index of the first split day among the codes, or their size.
     std::size_t FindSplit(std::span<const std::uint8_t> codes)
     {
-        for (std::size_t i = 0; i < codes.size(); ++i) {
+        std::size_t i = 0;
+        while (i < codes.size()) {
+            while (i < codes.size() && kinds_[codes[i]] == kPlain)
+                ++i;
+            if (i == codes.size())
+                break;
             std::uint8_t& kind = kinds_[codes[i]];
-            if (kind == kPlain)
-                continue;
             if (kind == kUnknown)
                 kind = GetActivityType(codes[i]) != nullptr ? kPlain : kSplit;
             if (kind == kSplit)

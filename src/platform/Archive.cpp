@@ -149,6 +149,12 @@ void Archive::WriteStringLength(std::size_t length)
 void Archive::WriteString(std::string_view utf8)
 {
     RequireStoring();
+    if (cp1252::IsAscii(utf8)) {
+        CheckWritableLength(utf8.size());
+        WriteStringLength(utf8.size());
+        WriteBytes({reinterpret_cast<const std::uint8_t*>(utf8.data()), utf8.size()});
+        return;
+    }
     if (const std::optional<std::string> ansi = cp1252::FromUtf8(utf8)) {
         CheckWritableLength(ansi->size());
         WriteStringLength(ansi->size());

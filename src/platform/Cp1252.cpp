@@ -49,6 +49,11 @@ std::size_t AsciiPrefix(std::string_view text)
 
 }  // namespace
 
+bool IsAscii(std::string_view text)
+{
+    return AsciiPrefix(text) == text.size();
+}
+
 std::string ToUtf8(std::string_view bytes)
 {
     const std::size_t ascii = AsciiPrefix(bytes);

@@ -12,6 +12,9 @@ namespace cp1252 {
 // Every byte becomes its character; the five bytes Windows-1252 leaves
 // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control of that value.
 std::string ToUtf8(std::string_view bytes);
+// Whether every byte is below 0x80: such text is the same in UTF-8 and in
+// Windows-1252.
+bool IsAscii(std::string_view text);
 
 // The Windows-1252 bytes of UTF-8 text, or nothing when a character has no
 // byte in the code page (or the text is not valid UTF-8).
