@@ -412,7 +412,8 @@ public:
                             const std::vector<ActivityType>& oldActivities,
                             const std::vector<ActivityType>& newActivities);
     // Sets the day's code when RecordFormalChange allows it (true); no
-    // totals, hint or modified mark.
+    // totals, hint or modified mark. False, asking nothing, for a day outside
+    // the person's line.
     bool ChangeDayCode(RstrPersonC& person, DayCodeC code, std::int32_t day);
     // Edits the timed pieces of the person's day in the split-day dialog;
     // after OK the day becomes Off (no pieces), a plain day (one piece equal

@@ -275,6 +275,9 @@ bool CKXDoc::RecordFormalChange(RstrPersonC& person, std::int32_t day,
 
 bool CKXDoc::ChangeDayCode(RstrPersonC& person, DayCodeC code, std::int32_t day)
 {
+    // A day outside the line cannot change: nothing is asked or recorded for it.
+    if (day < 0 || day >= person.GetDayCount())
+        return false;
     const std::vector<ActivityType> oldActivities = ReplacedActivities(person, day);
     std::vector<ActivityType> newActivities;
     if (const ActivityType* type = code.GetActivityType())

@@ -465,6 +465,19 @@ TEST_F(CKXDocDayNotesTest, FormalChangeOutcomesFileTheirNote)
     }
 }
 
+TEST_F(CKXDocDayNotesTest, ADayOutsideTheLineIsNeitherChangedNorRecorded)
+{
+    ScriptedUi ui;
+    doc_->SetFormalChangeTrigger(2);  // would ask for every tracked change
+    for (const std::int32_t day : {-1, ann_->GetDayCount(), ann_->GetDayCount() + 40}) {
+        SCOPED_TRACE(day);
+        EXPECT_FALSE(doc_->ChangeDayCode(*ann_, Code(kLongId), day));
+    }
+    EXPECT_TRUE(ui.Log().empty());
+    EXPECT_EQ(ann_->GetNotes().GetNoteCount(), 0);
+    EXPECT_FALSE(doc_->IsModified());
+}
+
 TEST_F(CKXDocDayNotesTest, NoFormalChangeIsAskedWhileWorkPreferencesApply)
 {
     ScriptedUi ui;
