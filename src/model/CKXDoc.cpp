@@ -125,6 +125,8 @@ void CKXDoc::ForgetAllReferences()
     selectedPerson_ = nullptr;
     selectedGroup_ = nullptr;
     lastFound_ = nullptr;
+    reliefCandidates_.clear();
+    previousRelief_ = nullptr;
 }
 
 void CKXDoc::ForgetPerson(const RstrPersonC* person)
@@ -137,6 +139,9 @@ void CKXDoc::ForgetPerson(const RstrPersonC* person)
     }
     if (lastFound_ == person)
         lastFound_ = nullptr;
+    std::erase_if(reliefCandidates_, [person](const PersonDay& entry) { return entry.person == person; });
+    if (previousRelief_ == person)
+        previousRelief_ = nullptr;
 }
 
 // --- Update hints and callbacks --------------------------------------------

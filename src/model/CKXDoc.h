@@ -2,6 +2,7 @@
 
 #include "model/CTargets.h"
 #include "model/DateC.h"
+#include "model/PersonDay.h"
 #include "model/PtrArrayC.h"
 #include "model/RstrDaysC.h"
 #include "model/RstrGroupC.h"
@@ -303,6 +304,59 @@ public:
     // warning names their count and the answer is false.
     bool ReinstateReliefs(RstrPersonC& person, const DateC& first, std::int32_t count);
 
+    // --- Relief candidates (CKXDocRelief.cpp) ----------------------------
+    // Who could take over an absent person's shift on one day, by the
+    // roster's relief strategy, and the one to use. The search fills the
+    // candidate list and changes no day.
+
+    // Nothing when the absent person's activity on the date is no work
+    // activity. Otherwise the strategy's candidates are found: by the
+    // selector strategy (list-all) every candidate is appended to the
+    // candidate list, and when there is none only hint 13 is sent; by the
+    // other strategies the one picked relief is appended, and nothing
+    // happens when there is none.
+    void ReliefForAbsence(const RstrPersonC& absent, const DateC& date);
+    // Replaces `candidates` by the people who could relieve the absent
+    // person on the day and answers their number; `listAll` is cleared, and
+    // set only by strategy 4. Strategies 0 (the absent person's group), 1
+    // (the group the shift-offset list names) and 2 (the last active group)
+    // take, in group order, every member whose day is Off or Standby and
+    // who is a suitable relief; with none, the strategy's "Cannot find
+    // relief" message is shown. Strategy 1 takes the place k (from 1) of the
+    // first shift offset whose code is the absent person's code of the day
+    // and for which (offset + 2k) mod (the first pattern's length) is the
+    // day's position in the group's pattern; the group is the absent
+    // person's group index plus k, modulo 5 when each group has its own
+    // pattern, else modulo the number of active groups. No such offset, or
+    // an index that names no active group, gives nobody and the message.
+    // Strategy 3 (handled outside the roster), like any unknown strategy,
+    // gives nobody and no message. Strategy 4 takes the relief selector of
+    // the absent activity: none named gives nobody and no message; a named
+    // one sets `listAll` and gives the people it lets through.
+    std::int32_t FindReliefCandidates(const RstrPersonC& absent, std::int32_t day,
+                                      std::vector<RstrPersonC*>& candidates, bool& listAll);
+    // Whether the person's activity on the day is the Off or the Standby type.
+    bool IsOffOrStandby(const RstrPersonC& person, std::int32_t day) const;
+    // Whether the candidate may cover the absent person's post: the skills
+    // and grade test of RstrPersonC::CanBeCoveredBy.
+    static bool IsSuitableRelief(const RstrPersonC& absent, const RstrPersonC& candidate);
+    // Appends candidates for the day to the candidate list as (candidate,
+    // start date + day). Without `pickOne`, every candidate in list order.
+    // With it, only one: `previous` when it is among them, else the least
+    // loaded, the earlier on a tie. The load is the sum of the candidate's
+    // day counts of every work activity, plus once more those of Rday and
+    // Rnight. Nothing for no candidates.
+    void PickRelief(const std::vector<RstrPersonC*>& candidates, const RstrPersonC* previous,
+                    std::int32_t day, bool pickOne);
+    // The people offered as reliefs (a copy, in the order appended).
+    std::vector<PersonDay> GetReliefCandidates() const { return reliefCandidates_; }
+    void ClearReliefCandidates() { reliefCandidates_.clear(); }
+    // The reliever last applied in the current relief run (null for none);
+    // ReliefForAbsence prefers it. The run sets it when it applies a relief
+    // and clears it when it starts.
+    RstrPersonC* GetPreviousRelief() const { return previousRelief_; }
+    void SetPreviousRelief(RstrPersonC* person) { previousRelief_ = person; }
+
     // --- Roster file (CKXDocSerialize.cpp) -------------------------------
     // Writes the whole roster in the current file version, or reads a roster
     // file of any version from 0x101 to 0x310 into an emptied document. On
@@ -570,6 +624,18 @@ private:
     bool IsGroupShownAt(const PtrArrayC<RstrGroupC>& list, std::int32_t groupIndex) const;
     std::int32_t ShownLineCount() const;
 
+    // Relief candidates (CKXDocRelief.cpp).
+    // Appends every member of the group whose day is Off or Standby and who
+    // may cover the absent person; answers the number appended.
+    std::int32_t AddFreeMembers(const RstrGroupC* group, const RstrPersonC& absent, std::int32_t day,
+                                std::vector<RstrPersonC*>& candidates) const;
+    std::int32_t FindWithinRosterCandidates(const RstrPersonC& absent, std::int32_t day,
+                                            std::vector<RstrPersonC*>& candidates) const;
+    // The people the named relief selector lets through for the absent
+    // person's day, into `candidates`; answers their number.
+    std::int32_t ApplyActivitySelector(const std::string& selector, const RstrPersonC& absent,
+                                       std::int32_t day, std::vector<RstrPersonC*>& candidates) const;
+
     // Roster file (CKXDocSerialize.cpp).
     void WriteRoster(Archive& archive);
     void ReadRoster(Archive& archive, const std::filesystem::path& rosterPath);
@@ -634,6 +700,11 @@ private:
     bool currentDateShown_ = false;
     std::string findText_;
     RstrPersonC* lastFound_ = nullptr;
+
+    // The relief run's people offered for the current day, and its last
+    // applied reliever.
+    std::vector<PersonDay> reliefCandidates_;
+    RstrPersonC* previousRelief_ = nullptr;
 
     // Work preferences being applied.
     bool noFormalChangePrompt_ = false;

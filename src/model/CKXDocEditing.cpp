@@ -6,6 +6,7 @@
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
 #include "model/UiPort.h"
+#include "model/WorkActivity.h"
 #include "shell/ErrorLog.h"
 
 #include <fmt/printf.h>
@@ -112,26 +113,13 @@ int ShiftEnd(const TimeC& start, const TimeC& duration)
     return end;
 }
 
-bool IsRole(const ActivityType& type, ActivityRole role)
-{
-    const std::int32_t id = GetSpecialActivityType(role).id;
-    return id != 0 && type.id == id;
-}
-
-// A working activity: not leave, not off, unavailable or standby.
-bool IsWorkingShift(const ActivityType& type)
-{
-    return !type.leave && !IsRole(type, ActivityRole::Off) && !IsRole(type, ActivityRole::Unavailable) &&
-           !IsRole(type, ActivityRole::Standby);
-}
-
 // Whether some working activity of the other person's day overlaps one of
 // the person's activities of that day.
 bool WorksOverlappingShift(const std::vector<ActivityType>& own, const RstrPersonC& other,
                            std::int32_t day)
 {
     for (const ActivityType& theirs : other.GetDays().GetDayActivities(day)) {
-        if (!IsWorkingShift(theirs))
+        if (!IsWorkActivity(&theirs))
             continue;
         for (const ActivityType& mine : own) {
             if (CKXDoc::ShiftTimesOverlap(mine.startTime, mine.duration, theirs.startTime, theirs.duration))

@@ -204,6 +204,8 @@ TEST_F(RstrPersonCTest, CanBeCoveredByChecksSkillsThenGrades)
         {"skills held, ungraded post", {"Radio"}, -1, {"Driving", "Radio"}, -1, true},
         {"skills held, grade too low", {"Radio"}, 0, {"Radio"}, 2, false},
         {"reliever's extra skills do not matter", {}, 1, {"Radio"}, 1, true},
+        {"A cannot be covered by C", {}, 0, {}, 2, false},
+        {"skills compare with letter case", {"Radio"}, -1, {"radio"}, -1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
