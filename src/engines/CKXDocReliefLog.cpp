@@ -104,6 +104,7 @@ bool CKXDoc::ReinstateReliefs(RstrPersonC& person, const DateC& first, std::int3
     if (restored) {
         RecalcPersonTotals(person);
         SetModifiedFlag();
+        reliefHandled_.clear();
         UpdateAllViews(hint::kReliefListsChanged);
         UpdateAllViews(hint::kDaysChanged);
     }

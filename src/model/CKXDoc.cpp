@@ -127,6 +127,7 @@ void CKXDoc::ForgetAllReferences()
     lastFound_ = nullptr;
     reliefCandidates_.clear();
     previousRelief_ = nullptr;
+    DropReliefRun();
 }
 
 void CKXDoc::ForgetPerson(const RstrPersonC* person)
@@ -142,6 +143,7 @@ void CKXDoc::ForgetPerson(const RstrPersonC* person)
     std::erase_if(reliefCandidates_, [person](const PersonDay& entry) { return entry.person == person; });
     if (previousRelief_ == person)
         previousRelief_ = nullptr;
+    ForgetReliefPerson(person);
 }
 
 // --- Update hints and callbacks --------------------------------------------

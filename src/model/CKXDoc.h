@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/AbsenceRequest.h"
 #include "model/CTargets.h"
 #include "model/DateC.h"
 #include "model/PersonDay.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,6 +26,7 @@ namespace korvex {
 
 class CUpdates;  // the cells changed by one relief, defined with the totals
 class ReliefLogC;
+class relLogHdrC;
 class RstrPatternRec;
 class RstrTemplateC;
 class Archive;
@@ -357,6 +360,64 @@ public:
     RstrPersonC* GetPreviousRelief() const { return previousRelief_; }
     void SetPreviousRelief(RstrPersonC* person) { previousRelief_ = person; }
 
+    // --- Relief run (CKXDocReliefRun.cpp) --------------------------------
+    // Absences are queued and their days walked in order; each day's
+    // relief is found (ReliefForAbsence) and applied, one change-log header
+    // per run of consecutive days of one person. The run pauses on a day
+    // with two or more candidates until ChooseRelief or
+    // ClearPendingReliefs. Days outside the person's line are never changed.
+
+    // Sets the code on `dayCount` days from `first` of the person (the part
+    // within the person's line): checks the roster-note requirement, offers
+    // automatic reliefs for leave (unless reliefs are handled outside the
+    // roster), asks the leave form number when the user must give one, then
+    // queues a relief run or changes the days directly under one header.
+    // False when it stopped without a change.
+    bool SetDayActivity(RstrPersonC& person, const DateC& first, std::int32_t dayCount, DayCodeC code);
+    // Queues the days of the range within the person's line and starts a run.
+    void QueueAbsence(RstrPersonC& person, const DateC& first, std::int32_t dayCount, DayCodeC code);
+    // Appends one request for the dates within the person's line; none for
+    // no such date.
+    void QueueAbsenceDays(RstrPersonC& person, const std::set<DateC>& dates, DayCodeC code);
+    // Resets the ask state, the previous relief and the handled list, and
+    // walks the queue from its first request.
+    void StartReliefRun();
+    // Walks the queue until it is empty (the open header is filed and the
+    // work-preferences run ends) or a day needs the user's choice; hint 13.
+    void ProcessReliefQueue();
+    // Whether the walk has a further day to take.
+    bool HasPendingRelief() const;
+    // Moves the walk to the next day (the first after a restart); false when
+    // there is none.
+    bool NextPendingRelief();
+    // The next walk starts at the first request.
+    void RestartPendingReliefs() { reliefRestart_ = true; }
+    // The person of the request being handled; null after a restart or at
+    // the end of the queue.
+    RstrPersonC* GetPendingReliefPerson() const;
+    // Applies the reliever chosen among the candidates of the paused day and
+    // goes on with the run; false, with nothing changed, when no run is
+    // paused or the reliever is not a candidate of the day.
+    bool ChooseRelief(RstrPersonC& reliever);
+    // Abandons a paused run: the queue and both lists are emptied, the days
+    // applied so far stay logged under their header; hint 13.
+    void ClearPendingReliefs();
+    // Applies one absence day: with a reliever both days are set and
+    // logged; without one "Confirm Replacement" decides (for a work day,
+    // unless reliefs are handled outside the roster) whether the day is set,
+    // logged as skipped or left alone. Hint 2 with the changed cells.
+    void ApplyRelief(RstrPersonC& absent, RstrPersonC* reliever, DayCodeC code, const DateC& date);
+    // Sets the code on the days of the range within the person's line
+    // without reliefs, under one header; hint 0 after each day. False for
+    // no such day.
+    bool ApplyActivityRange(RstrPersonC& person, const DateC& first, std::int32_t dayCount,
+                            DayCodeC code);
+    // Whether (person, date) is a candidate; without `matchPerson` whether
+    // the date is that of the first candidate.
+    bool IsInReliefList(const RstrPersonC* person, const DateC& date, bool matchPerson) const;
+    // The reliefs applied in the current run (a copy, in the order applied).
+    std::vector<PersonDay> GetHandledReliefs() const { return reliefHandled_; }
+
     // --- Roster file (CKXDocSerialize.cpp) -------------------------------
     // Writes the whole roster in the current file version, or reads a roster
     // file of any version from 0x101 to 0x310 into an emptied document. On
@@ -482,6 +543,13 @@ public:
     // Set while work preferences are applied: no formal change is asked.
     void SetNoFormalChangePrompt(bool set) { noFormalChangePrompt_ = set; }
     bool GetNoFormalChangePrompt() const { return noFormalChangePrompt_; }
+    // Set while work preferences are applied: reliefs and days taken off
+    // are written to the work-preferences log text, which the end of a
+    // relief run copies to the last log text.
+    void SetApplyingPreferences(bool set) { workPrefsLog_ = set; }
+    bool IsApplyingPreferences() const { return workPrefsLog_; }
+    const std::string& GetWorkPrefsLogText() const { return workPrefsLogText_; }
+    const std::string& GetWorkPrefsLastText() const { return workPrefsLastText_; }
 
     // --- Totals period ---------------------------------------------------
     // First day of the totals period; -1 means the cycle that contains today.
@@ -520,6 +588,9 @@ public:
     // The person's day counts over the resolved totals period, after a change
     // of the person's days.
     void RecalcPersonTotals(RstrPersonC& person);
+    // After a change of the person's days: the totals again, and the
+    // selection callback when the person is the selected one.
+    void PersonDaysChanged(RstrPersonC& person);
     // Every person's day counts over the resolved totals period, after the
     // roster was read, created, extended or regenerated.
     void RecalcAllTotals();
@@ -636,6 +707,33 @@ private:
     std::int32_t ApplyActivitySelector(const std::string& selector, const RstrPersonC& absent,
                                        std::int32_t day, std::vector<RstrPersonC*>& candidates) const;
 
+    // Relief run (CKXDocReliefRun.cpp).
+    // The request of the day being walked; null when none.
+    AbsenceRequest* CurrentRequest();
+    const AbsenceRequest* CurrentRequest() const;
+    // Moves the walk on from (request, position) to the next date; true
+    // when one is found.
+    bool SeekNextDate(std::size_t& request, std::int32_t& position) const;
+    // Files the open header when it holds entries and drops it.
+    void FileOpenHeader();
+    // Ends the run state when the roster is emptied: nothing is filed.
+    void DropReliefRun();
+    // Drops the person's requests and list entries; its open header is filed.
+    void ForgetReliefPerson(const RstrPersonC* person);
+    // One day of a direct change: logs the old code in the header, sets the
+    // code (or the one the customisation gives, when the user takes it),
+    // and Unavailable or Off for leave over a day off. Answers the code asked
+    // for after the customisation question.
+    DayCodeC SetOneDay(RstrPersonC& person, relLogHdrC& header, std::int32_t day, DayCodeC code);
+    // Leave set on a day that was Off or Standby leaves the day Unavailable
+    // (when the roster uses it) or Off instead.
+    void KeepDayOff(RstrPersonC& person, std::int32_t day, DayCodeC oldCode);
+    // Both answer false when the day ended without a change to announce.
+    bool ApplyReliever(RstrPersonC& absent, RstrPersonC& reliever, DayCodeC code, std::int32_t day,
+                       relLogHdrC& header, CUpdates& changed);
+    bool ApplyWithoutReliever(RstrPersonC& absent, DayCodeC code, std::int32_t day,
+                              relLogHdrC& header, CUpdates& changed);
+
     // Roster file (CKXDocSerialize.cpp).
     void WriteRoster(Archive& archive);
     void ReadRoster(Archive& archive, const std::filesystem::path& rosterPath);
@@ -705,6 +803,19 @@ private:
     // applied reliever.
     std::vector<PersonDay> reliefCandidates_;
     RstrPersonC* previousRelief_ = nullptr;
+    // The rest of the relief run: the queue with the request being walked
+    // (each request keeps its own date position), the restart flag, the
+    // header being filled with its person and last day, the ask state (0
+    // ask, 1 apply the current day, -1 apply every day) and the reliefs
+    // applied.
+    std::vector<AbsenceRequest> absenceQueue_;
+    std::size_t queueCursor_ = 0;
+    bool reliefRestart_ = true;
+    std::unique_ptr<relLogHdrC> openHeader_;
+    RstrPersonC* openHeaderPerson_ = nullptr;
+    DateC openHeaderLastDay_;
+    std::int32_t reliefAskState_ = 0;
+    std::vector<PersonDay> reliefHandled_;
 
     // Work preferences being applied.
     bool noFormalChangePrompt_ = false;

@@ -2,6 +2,7 @@
 
 #include "engines/ReliefLogC.h"
 #include "model/ActivityTypeTable.h"
+#include "model/DayRange.h"
 #include "model/ReservedName.h"
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
@@ -57,21 +58,6 @@ void PutDay(RstrDaysC& line, std::int32_t day, const DayContent& content)
     line.SetCode(content.code, day);
     for (const ActivityType& piece : content.pieces)
         line.AddDayActivity(day, piece);
-}
-
-// Days [first, first + count) cut to days [0, limit); count 0 when none remain.
-struct DayRange {
-    std::int32_t first = 0;
-    std::int32_t count = 0;
-};
-
-DayRange ClipDays(std::int32_t first, std::int32_t count, std::int32_t limit)
-{
-    const std::int64_t begin = std::max<std::int64_t>(first, 0);
-    const std::int64_t end = std::min<std::int64_t>(static_cast<std::int64_t>(first) + count, limit);
-    if (end <= begin)
-        return {static_cast<std::int32_t>(begin), 0};
-    return {static_cast<std::int32_t>(begin), static_cast<std::int32_t>(end - begin)};
 }
 
 // The person's place among the members of its group; -1 without a group.
@@ -300,9 +286,7 @@ bool CKXDoc::CutBlock(RstrPersonC& person, std::int32_t people, const DateC& fir
             member.SetDayCode(off, day);
         }
         reliefLog_->Add(std::move(header));
-        RecalcPersonTotals(member);
-        if (&member == selectedPerson_)
-            NotifySelection(&member, nullptr);
+        PersonDaysChanged(member);
     }
     SetModifiedFlag();
     UpdateAllViews(hint::kDaysChanged);
@@ -341,9 +325,7 @@ bool CKXDoc::PasteBlock(RstrPersonC& person, const DateC& first)
             PutDay(member.GetDays(), range.first + k, TakeDay(line, k));
         }
         reliefLog_->Add(std::move(header));
-        RecalcPersonTotals(member);
-        if (&member == selectedPerson_)
-            NotifySelection(&member, nullptr);
+        PersonDaysChanged(member);
     }
     SetModifiedFlag();
     UpdateAllViews(hint::kDaysChanged);

@@ -133,6 +133,13 @@ void CKXDoc::RecalcPersonTotals(RstrPersonC& person)
     person.CalcTotals(first, PeriodDays(first, last), RstrPersonC::kTotalDays, startDate_);
 }
 
+void CKXDoc::PersonDaysChanged(RstrPersonC& person)
+{
+    RecalcPersonTotals(person);
+    if (&person == selectedPerson_)
+        NotifySelection(&person, nullptr);
+}
+
 void CKXDoc::RecalcAllTotals()
 {
     DateC first;

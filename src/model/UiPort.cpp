@@ -46,6 +46,12 @@ public:
         Print("Change Activity");
         return std::nullopt;
     }
+    // The absence is left as it is.
+    ReplacementAnswer ConfirmReplacement(const std::string& text) override
+    {
+        Print(text);
+        return ReplacementAnswer::Cancel;
+    }
 
 private:
     static void Print(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }

@@ -43,6 +43,9 @@ struct LeaveNumberReply {
     std::string number;
 };
 
+// How the "Confirm Replacement" dialog of a relief run ended.
+enum class ReplacementAnswer { Yes, Cancel, Skip, YesToAll };
+
 // What the formal change dialog of a day edit files.
 enum class FormalChangeOutcome {
     FormalNote = 0,  // "Add Formal Note"
@@ -109,6 +112,11 @@ public:
     // pieces as edited after OK, none after Cancel.
     virtual std::optional<std::vector<ActivityType>> EditDayActivities(
         const std::vector<ActivityType>& pieces) = 0;
+
+    // --- Relief run ------------------------------------------------------
+    // The "Confirm Replacement" dialog: the message, "Apply anyway?" and the
+    // buttons Yes, Cancel, Skip and Yes to All.
+    virtual ReplacementAnswer ConfirmReplacement(const std::string& text) = 0;
 };
 
 // The port the program currently talks through. Until one is installed,

@@ -4,6 +4,7 @@
 #include "model/CPresentationSettings.h"
 #include "model/RstrPersonC.h"
 #include "platform/Clock.h"
+#include "support/CKXDocTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,6 @@
 #include <vector>
 
 namespace korvex {
-
-// Reaches the helper that the people operations call when a person leaves.
-class CKXDocTestAccess {
-public:
-    static void ForgetPerson(CKXDoc& doc, const RstrPersonC* person) { doc.ForgetPerson(person); }
-};
 
 namespace {
 

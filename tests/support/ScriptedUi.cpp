@@ -124,6 +124,18 @@ korvex::Answer ScriptedUi::ChooseTotalsItems(CShowItems& items, TotalsDisplay di
     return reply.answer;
 }
 
+ReplacementAnswer ScriptedUi::ConfirmReplacement(const std::string& text)
+{
+    log_.push_back({"replacement", text});
+    if (replacements_.empty()) {
+        ADD_FAILURE() << "unscripted dialog (replacement): " << text;
+        return ReplacementAnswer::Cancel;
+    }
+    const ReplacementAnswer answer = replacements_.front();
+    replacements_.pop_front();
+    return answer;
+}
+
 korvex::Answer ScriptedUi::Next(const char* kind, const std::string& text)
 {
     log_.push_back({kind, text});

@@ -54,10 +54,12 @@ public:
         std::vector<std::string> shown;
     };
     void ScriptTotalsItems(TotalsItemsReply reply) { totalsItems_.push_back(std::move(reply)); }
+    void ScriptReplacement(ReplacementAnswer answer) { replacements_.push_back(answer); }
     bool AllDialogsUsed() const
     {
         return rosterNotes_.empty() && leaveNumbers_.empty() && formalChanges_.empty() &&
-               dayActivities_.empty() && rosterPeriods_.empty() && totalsItems_.empty();
+               dayActivities_.empty() && rosterPeriods_.empty() && totalsItems_.empty() &&
+               replacements_.empty();
     }
 
     void ShowMessage(const std::string& text) override;
@@ -83,6 +85,8 @@ public:
                                                    const DateC& rosterLast) override;
     // Kind "totalsitems", text "<display number> <section name>".
     korvex::Answer ChooseTotalsItems(CShowItems& items, TotalsDisplay display) override;
+    // Kind "replacement", text the message; unscripted it is cancelled.
+    ReplacementAnswer ConfirmReplacement(const std::string& text) override;
 
 private:
     korvex::Answer Next(const char* kind, const std::string& text);
@@ -99,6 +103,7 @@ private:
     std::deque<DayActivitiesReply> dayActivities_;
     std::deque<std::optional<RosterPeriod>> rosterPeriods_;
     std::deque<TotalsItemsReply> totalsItems_;
+    std::deque<ReplacementAnswer> replacements_;
 };
 
 }  // namespace korvex::test
