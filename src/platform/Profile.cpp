@@ -251,6 +251,19 @@ void WriteBatch(const fs::path& file, OpenBatch& batch)
     Store(file, std::move(entry), current);
 }
 
+// Takes the open batch of that name out of the cache. The cache mutex must
+// be held.
+OpenBatch CloseBatch(const fs::path& batchName)
+{
+    const auto found = Cache().batches.find(batchName.native());
+    if (found == Cache().batches.end())
+        throw std::logic_error(
+            fmt::sprintf("No batch of writes to %s is open.", batchName.string()));
+    OpenBatch batch = std::move(found->second);
+    Cache().batches.erase(found);
+    return batch;
+}
+
 }  // namespace
 
 std::optional<std::string> GetValue(const fs::path& file, std::string_view section,
@@ -315,12 +328,7 @@ void CommitBatch(const fs::path& batchName)
     if (batchName.empty())
         return;
     std::lock_guard lock(Cache().mutex);
-    const auto found = Cache().batches.find(batchName.native());
-    if (found == Cache().batches.end())
-        throw std::logic_error(
-            fmt::sprintf("No batch of writes to %s is open.", batchName.string()));
-    OpenBatch batch = std::move(found->second);
-    Cache().batches.erase(found);
+    OpenBatch batch = CloseBatch(batchName);
     if (batch.writes.empty())
         return;
     try {
@@ -334,13 +342,7 @@ void CommitBatch(const fs::path& batchName)
 std::string TakeBatchBytes(const fs::path& batchName)
 {
     std::lock_guard lock(Cache().mutex);
-    const auto found = Cache().batches.find(batchName.native());
-    if (found == Cache().batches.end())
-        throw std::logic_error(
-            fmt::sprintf("No batch of writes to %s is open.", batchName.string()));
-    const OpenBatch batch = std::move(found->second);
-    Cache().batches.erase(found);
-    return batch.text.ToBytes();
+    return CloseBatch(batchName).text.ToBytes();
 }
 
 void DiscardBatch(const fs::path& batchName) noexcept
