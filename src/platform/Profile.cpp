@@ -148,6 +148,15 @@ std::string ReadAll(const fs::path& file, int fd, std::size_t sizeHint)
 // must be held.
 CachedFilePtr Load(const fs::path& file)
 {
+    // The usual case: the cached version is still the file's, told by one stat.
+    const auto cached = Cache().files.find(file.native());
+    if (cached != Cache().files.end()) {
+        struct stat current {};
+        if (::stat(file.c_str(), &current) == 0 && S_ISREG(current.st_mode) &&
+            cached->second->stamp == StampOf(current))
+            return cached->second;
+    }
+
     FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.Get() < 0) {
         const int error = errno;
@@ -164,10 +173,6 @@ CachedFilePtr Load(const fs::path& file)
         throw ProfileError(fmt::sprintf("Cannot read settings file %s: it is not a regular file.",
                                         file.string()));
     const FileStamp stamp = StampOf(info);
-    const auto cached = Cache().files.find(file.native());
-    if (cached != Cache().files.end() && cached->second->stamp == stamp)
-        return cached->second;
-
     auto entry = std::make_shared<CachedFile>();
     entry->stamp = stamp;
     entry->mode = info.st_mode & 07777;
