@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
   unixodbc-dev libsqliteodbc
+  qt6-base-dev fonts-liberation fonts-dejavu-core
 )
 
 missing=()
