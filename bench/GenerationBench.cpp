@@ -49,7 +49,6 @@ void SetUpEnvironment()
 {
     ResetActivityTypes();
     ResetHolidayTable();
-    ClearWorkCountCache();
     AddType(1, "Day", "D");
     AddType(2, "Night", "N");
     AddType(3, "Off", "O");

@@ -11,7 +11,7 @@
 // the disk as well, as the save must be). BM_ReadRosterBytes and
 // BM_WriteRosterBytes are the roster's own reading and writing in memory.
 
-#include "engines/ReliefLogC.h"
+#include "model/ReliefLogC.h"
 #include "model/ActivityTypeTable.h"
 #include "model/CDatedText.h"
 #include "model/CKXDoc.h"

@@ -1,13 +1,14 @@
 #include "engines/ActFilter.h"
 
+#include "base/ErrorLog.h"
 #include "engines/CrewNode.h"
 #include "engines/CrewWithGradeNode.h"
 #include "engines/ExprNode.h"
 #include "engines/HolNode.h"
 #include "engines/LitVal.h"
 #include "engines/SpecVal.h"
-#include "engines/WorkCountCache.h"
-#include "shell/ErrorLog.h"
+#include "model/CKXDoc.h"
+#include "model/WorkCountCache.h"
 
 #include <algorithm>
 #include <array>
@@ -535,9 +536,13 @@ std::string ActFilter::ErrorWindow() const
     return window;
 }
 
-void ClearWorkCountCache()
+std::int32_t CountWorkToDate(const CustomisationContext& context)
 {
-    WorkCounts().Clear();
+    if (context.document == nullptr || context.person == nullptr) {
+        return 0;
+    }
+    return context.document->GetWorkCounts().CountWorkToDate(
+        *context.document, *context.person, {context.groupNumber, context.lineNumber}, context.date);
 }
 
 }  // namespace korvex

@@ -121,10 +121,9 @@ private:
     int nesting_ = 0;
 };
 
-// Empties the process-wide %work cache (the running work-day totals of each
-// generated line). Called whenever the cached lines may no longer match the
-// roster: before generation, when the template is applied, when the roster
-// is emptied.
-void ClearWorkCountCache();
+// The %work count of the context: the work days of the person's line before
+// the context's date, from the document's work count cache. 0 without a
+// document or person.
+std::int32_t CountWorkToDate(const CustomisationContext& context);
 
 }  // namespace korvex

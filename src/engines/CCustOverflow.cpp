@@ -1,10 +1,10 @@
 #include "engines/CCustOverflow.h"
 
 #include "engines/ActivityLookup.h"
-#include "engines/RstrPatternRec.h"
 #include "model/CKXDoc.h"
 #include "model/GradeTable.h"
 #include "model/RstrGroupC.h"
+#include "model/RstrPatternRec.h"
 #include "model/RstrPersonC.h"
 
 #include <algorithm>

@@ -4,18 +4,18 @@
 // program asks for (cycle and position on a date, group start and size).
 
 #include "engines/ActFilter.h"
+#include "base/ErrorLog.h"
 #include "engines/ActivityLookup.h"
 #include "engines/CCustOverflow.h"
 #include "engines/CustomisationContext.h"
 #include "engines/PositiveModulo.h"
-#include "engines/RstrPatternRec.h"
 #include "model/ActivityTypeTable.h"
 #include "model/CKXDoc.h"
 #include "model/RstrGroupC.h"
+#include "model/RstrPatternRec.h"
 #include "model/RstrPersonC.h"
 #include "model/RstrTemplateC.h"
 #include "model/TemplateList.h"
-#include "shell/ErrorLog.h"
 
 #include <algorithm>
 #include <limits>
@@ -257,13 +257,25 @@ LineSource OwnLineSource(const CKXDoc& document, const RstrPersonC& person, std:
     return FindLineSource(document, person, document.GetGroups().IndexOf(person.GetGroup()), line);
 }
 
+// A pattern's Customise text compiled; none when it is empty. A failed
+// compilation has shown its message and keeps the rules before the error.
+std::shared_ptr<const ActFilter> CompileCustomisation(const std::string& text)
+{
+    if (text.empty()) {
+        return nullptr;
+    }
+    auto filter = std::make_shared<ActFilter>();
+    filter->Parse(text);
+    return filter;
+}
+
 }  // namespace
 
 // --- Template ---------------------------------------------------------------
 
 void CKXDoc::ApplyTemplate(const RstrTemplateC& rosterTemplate)
 {
-    ClearWorkCountCache();
+    workCounts_.Clear();
     valueA_ = 12;
     templateName_ = rosterTemplate.GetName();
     majorCycleLength_ = Low16(rosterTemplate.GetMajorCycleLength());
@@ -286,7 +298,9 @@ void CKXDoc::ApplyTemplate(const RstrTemplateC& rosterTemplate)
             pattern = &blank;
         }
         auto record = std::make_unique<RstrPatternRec>();
-        if (!record->Assign(*pattern)) {
+        const bool valid = record->Assign(*pattern);
+        record->customisation = CompileCustomisation(pattern->customise);
+        if (!valid) {
             ShowMessageF("Template %s, pattern \"%s\" contains invalid activity codes", rosterTemplate.GetName(),
                          pattern->pattern);
         }
@@ -456,7 +470,7 @@ bool CKXDoc::GenerateLine(RstrPersonC* person, std::int32_t group, std::int32_t 
 
 bool CKXDoc::GenerateRange(std::int32_t from, std::int32_t count)
 {
-    ClearWorkCountCache();
+    workCounts_.Clear();
     const std::int32_t to = static_cast<std::int32_t>(
         std::clamp<std::int64_t>(std::int64_t {from} + count, 0, std::numeric_limits<std::int32_t>::max()));
 

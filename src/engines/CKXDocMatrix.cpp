@@ -3,12 +3,12 @@
 // rotate through the weeks.
 
 #include "engines/PositiveModulo.h"
-#include "engines/RstrPatternRec.h"
+#include "base/ErrorLog.h"
 #include "model/ActivityTypeTable.h"
 #include "model/CKXDoc.h"
 #include "model/RstrGroupC.h"
+#include "model/RstrPatternRec.h"
 #include "model/RstrPersonC.h"
-#include "shell/ErrorLog.h"
 
 #include <algorithm>
 #include <string_view>

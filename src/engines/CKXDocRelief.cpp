@@ -3,15 +3,15 @@
 // they must pass, and the choice of the one to use.
 
 #include "engines/PositiveModulo.h"
-#include "engines/RstrPatternRec.h"
+#include "base/ErrorLog.h"
 #include "model/ActivityCounts.h"
 #include "model/ActivityTypeTable.h"
 #include "model/CKXDoc.h"
 #include "model/RstrGroupC.h"
+#include "model/RstrPatternRec.h"
 #include "model/RstrPersonC.h"
 #include "model/RstrTemplateC.h"
 #include "model/WorkActivity.h"
-#include "shell/ErrorLog.h"
 
 #include <algorithm>
 #include <limits>
@@ -98,7 +98,7 @@ void CKXDoc::ReliefForAbsence(const RstrPersonC& absent, const DateC& date)
         if (found > 0)
             PickRelief(candidates, previousRelief_, day, false);
         else
-            UpdateAllViews(hint::kReliefListsChanged);
+            UpdateAllViews(UpdateHint::ReliefListsChanged);
         return;
     }
     if (found > 0)

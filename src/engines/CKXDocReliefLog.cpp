@@ -1,10 +1,10 @@
 #include "model/CKXDoc.h"
 
-#include "engines/ReliefLogC.h"
+#include "base/ErrorLog.h"
 #include "model/CLeaveNote.h"
+#include "model/ReliefLogC.h"
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
-#include "shell/ErrorLog.h"
 
 namespace korvex {
 
@@ -105,8 +105,8 @@ bool CKXDoc::ReinstateReliefs(RstrPersonC& person, const DateC& first, std::int3
         RecalcPersonTotals(person);
         SetModifiedFlag();
         reliefHandled_.clear();
-        UpdateAllViews(hint::kReliefListsChanged);
-        UpdateAllViews(hint::kDaysChanged);
+        UpdateAllViews(UpdateHint::ReliefListsChanged);
+        UpdateAllViews(UpdateHint::DaysChanged);
     }
     if (GetErrorCount() > 0) {
         ShowWarning("Not all operations succeeded, there were %d errors.", GetErrorCount());

@@ -3,8 +3,8 @@
 // chooses, and every change filed in the change log, one header per run of
 // consecutive days of one person.
 
-#include "engines/ReliefLogC.h"
-#include "engines/relLogHdrC.h"
+#include "model/ReliefLogC.h"
+#include "base/ErrorLog.h"
 #include "model/ActivityTypeTable.h"
 #include "model/CKXDoc.h"
 #include "model/CNote.h"
@@ -14,7 +14,7 @@
 #include "model/RstrTemplateC.h"
 #include "model/UiPort.h"
 #include "model/WorkActivity.h"
-#include "shell/ErrorLog.h"
+#include "model/relLogHdrC.h"
 
 #include <fmt/printf.h>
 
@@ -78,7 +78,7 @@ bool CKXDoc::SetDayActivity(RstrPersonC& person, const DateC& first, std::int32_
     const bool leave = IsLeave(code);
     bool reliefRun = false;
     if (leave && reliefStrategy_ != RstrTemplateC::kHandledExternally)
-        reliefRun = Ui().AskYesNo("Do you wish to automatically generate reliefs?") == Answer::Yes;
+        reliefRun = MessageUi().AskYesNo("Do you wish to automatically generate reliefs?") == Answer::Yes;
 
     if (leave && (userRights_ & kRightMandatoryLeaveNote) != 0) {
         // The leave notes of the range give way to the new one; they are put
@@ -109,7 +109,7 @@ bool CKXDoc::SetDayActivity(RstrPersonC& person, const DateC& first, std::int32_
     reliefLog_->Add(std::move(header));
     PersonDaysChanged(person);
     SetModifiedFlag();
-    UpdateAllViews(hint::kDaysChanged);
+    UpdateAllViews(UpdateHint::DaysChanged);
     return true;
 }
 
@@ -131,7 +131,7 @@ bool CKXDoc::ApplyActivityRange(RstrPersonC& person, const DateC& first, std::in
         }
         PersonDaysChanged(person);
         SetModifiedFlag();
-        UpdateAllViews(hint::kDaysChanged);
+        UpdateAllViews(UpdateHint::DaysChanged);
     }
     reliefLog_->Add(std::move(header));
     return true;
@@ -152,7 +152,7 @@ DayCodeC CKXDoc::SetOneDay(RstrPersonC& person, relLogHdrC& header, std::int32_t
         const std::string question =
             fmt::sprintf("Activity %s has been changed to %s by customisation. Use this instead?",
                          CodeText(code), CodeText(customised));
-        if (Ui().AskYesNo(question) == Answer::Yes)
+        if (MessageUi().AskYesNo(question) == Answer::Yes)
             chosen = customised;
     }
     if (ChangeDayCode(person, chosen, day))
@@ -314,7 +314,7 @@ void CKXDoc::ProcessReliefQueue()
             ApplyRelief(absent, nullptr, code, date);
         }
     }
-    UpdateAllViews(hint::kReliefListsChanged);
+    UpdateAllViews(UpdateHint::ReliefListsChanged);
 }
 
 bool CKXDoc::ChooseRelief(RstrPersonC& reliever)
@@ -329,7 +329,7 @@ bool CKXDoc::ChooseRelief(RstrPersonC& reliever)
     reliefHandled_.push_back({&reliever, date});
     reliefCandidates_.clear();
     ProcessReliefQueue();
-    UpdateAllViews(hint::kReliefListsChanged);
+    UpdateAllViews(UpdateHint::ReliefListsChanged);
     return true;
 }
 
@@ -340,7 +340,7 @@ void CKXDoc::ClearPendingReliefs()
     absenceQueue_.clear();
     queueCursor_ = 0;
     FileOpenHeader();
-    UpdateAllViews(hint::kReliefListsChanged);
+    UpdateAllViews(UpdateHint::ReliefListsChanged);
 }
 
 bool CKXDoc::IsInReliefList(const RstrPersonC* person, const DateC& date, bool matchPerson) const
@@ -380,7 +380,7 @@ void CKXDoc::ApplyRelief(RstrPersonC& absent, RstrPersonC* reliever, DayCodeC co
         return;
     RecalcPersonTotals(absent);
     SetModifiedFlag();
-    UpdateAllViews(hint::kReliefApplied, &changed);
+    UpdateAllViews(UpdateHint::ReliefApplied, &changed);
 }
 
 bool CKXDoc::ApplyReliever(RstrPersonC& absent, RstrPersonC& reliever, DayCodeC code, std::int32_t day,
@@ -421,7 +421,7 @@ bool CKXDoc::ApplyWithoutReliever(RstrPersonC& absent, DayCodeC code, std::int32
         reliefAskState_ != -1) {
         const std::string message = fmt::sprintf("Cannot find relief for %s on date %s", absent.GetName(),
                                                  startDate_.AddDays(day).GetText());
-        switch (Ui().ConfirmReplacement(message)) {
+        switch (DayUi().ConfirmReplacement(message)) {
         case ReplacementAnswer::Cancel:
             return false;
         case ReplacementAnswer::YesToAll:

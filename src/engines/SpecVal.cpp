@@ -1,6 +1,6 @@
 #include "engines/SpecVal.h"
 
-#include "engines/WorkCountCache.h"
+#include "engines/ActFilter.h"
 #include "model/CKXDoc.h"
 
 #include <array>
@@ -82,7 +82,7 @@ std::int32_t SpecVal::Evaluate(const CustomisationContext& context) const
         return context.document == nullptr ? 0
                                            : context.document->GetGroupSize(context.groupNumber - 1);
     case Kind::Work:
-        return WorkCounts().CountWorkToDate(context);
+        return CountWorkToDate(context);
     case Kind::Cycle:
         return context.cycle;
     case Kind::Sym:

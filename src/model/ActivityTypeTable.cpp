@@ -1,9 +1,9 @@
 #include "model/ActivityTypeTable.h"
 
+#include "base/ErrorLog.h"
 #include "model/CIniFile.h"
 #include "platform/ProfileText.h"
 #include "platform/TextUtil.h"
-#include "shell/ErrorLog.h"
 
 #include <fmt/printf.h>
 

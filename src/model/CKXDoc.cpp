@@ -1,10 +1,9 @@
 #include "model/CKXDoc.h"
 
-#include "engines/ActFilter.h"
-#include "engines/ReliefLogC.h"
-#include "engines/RstrPatternRec.h"
 #include "model/ActivityTypeTable.h"
 #include "model/CPresentationSettings.h"
+#include "model/ReliefLogC.h"
+#include "model/RstrPatternRec.h"
 #include "model/RstrPersonC.h"
 #include "platform/TextCase.h"
 
@@ -110,9 +109,9 @@ void CKXDoc::ResetRoster()
     retiredGroups_.RemoveAll(true);
     reliefLog_->Clear();
     patternRecords_.clear();
-    ClearWorkCountCache();
+    workCounts_.Clear();
     SetDefaults();
-    UpdateAllViews(hint::kRosterRebuilt);
+    UpdateAllViews(UpdateHint::RosterRebuilt);
 }
 
 void CKXDoc::DeleteContents()
@@ -166,7 +165,7 @@ bool CKXDoc::IsObserver(ObserverId id) const
                        [id](const ObserverEntry& entry) { return entry.id == id; });
 }
 
-void CKXDoc::UpdateAllViews(int hint, const CUpdates* changed)
+void CKXDoc::UpdateAllViews(UpdateHint hint, const CUpdates* changed)
 {
     // Observers may add or remove observers while they are told: walk a copy
     // and skip any that left in the meantime.
@@ -192,14 +191,14 @@ void CKXDoc::SetViewFlags(std::uint32_t flags)
     viewFlags_ = flags;
     if (printerOrientationHook_)
         printerOrientationHook_((flags & kPersonalTotals) == 0);
-    UpdateAllViews(hint::kViewChanged);
+    UpdateAllViews(UpdateHint::ViewChanged);
 }
 
 void CKXDoc::SetGroupFilter(std::int32_t index)
 {
     groupFilter_ = index;
     NumberLines();
-    UpdateAllViews(hint::kViewChanged);
+    UpdateAllViews(UpdateHint::ViewChanged);
 }
 
 // --- Selection -------------------------------------------------------------
@@ -211,7 +210,7 @@ void CKXDoc::SelectPerson(RstrPersonC* person)
     selectedGroup_ = nullptr;
     selectedPerson_ = person;
     selectionDays_ = 0;
-    UpdateAllViews(hint::kSelection);
+    UpdateAllViews(UpdateHint::Selection);
     NotifySelection(person, nullptr);
 }
 
@@ -257,7 +256,7 @@ bool CKXDoc::FindNextName()
                 continue;
             lastFound_ = person;
             SelectPerson(person);
-            UpdateAllViews(hint::kNameFound);
+            UpdateAllViews(UpdateHint::NameFound);
             return true;
         }
     }

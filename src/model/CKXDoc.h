@@ -9,6 +9,8 @@
 #include "model/RstrGroupC.h"
 #include "model/ShiftOffsetC.h"
 #include "model/TimebaseC.h"
+#include "model/UpdateHint.h"
+#include "model/WorkCountCache.h"
 
 #include <array>
 #include <cstddef>
@@ -31,24 +33,6 @@ class RstrPatternRec;
 class RstrTemplateC;
 class Archive;
 
-// The update hints: what changed, told to every view.
-namespace hint {
-inline constexpr int kDaysChanged = 0;         // days, notes or activity types
-inline constexpr int kDisplayChanged = 1;      // display font size or column totals shown
-inline constexpr int kReliefApplied = 2;       // one relief; carries the changed cells
-inline constexpr int kPeopleChanged = 3;       // people moved, retired, reinstated, added, removed
-inline constexpr int kViewChanged = 4;         // view flags, group filter, presentation, roster read
-inline constexpr int kTotalsPeriod = 5;        // totals period chosen
-inline constexpr int kDetailsChanged = 6;      // grades or personal details
-inline constexpr int kSelection = 7;           // selection changed
-inline constexpr int kRosterRebuilt = 8;       // roster emptied or rebuilt
-inline constexpr int kNameFound = 9;           // scroll to the selected person
-inline constexpr int kLayoutChanged = 10;      // line-totals column or grid size
-inline constexpr int kTotalsItems = 11;        // totals items or targets
-inline constexpr int kCalendarOrLook = 12;     // holidays, outages, fonts or colours
-inline constexpr int kReliefListsChanged = 13; // relief-run candidate and handled lists
-}  // namespace hint
-
 // The roster document: the one open roster and the owner of everything in it
 // (settings, active and retired groups with their people, the totals period,
 // the selection, the view state and the cut-and-paste block). Views register
@@ -58,7 +42,7 @@ class CKXDoc {
 public:
     using ObserverId = int;
     // Called with the hint and, for hint 2 only, the changed cells (else null).
-    using UpdateObserver = std::function<void(int hint, const CUpdates* changed)>;
+    using UpdateObserver = std::function<void(UpdateHint hint, const CUpdates* changed)>;
     // Called with (person, no group), (no person, group), or with the selected
     // person after its days changed.
     using SelectionCallback = std::function<void(RstrPersonC* person, RstrGroupC* group)>;
@@ -111,7 +95,7 @@ public:
     // An observer removed while hints are being delivered gets no further call.
     void RemoveObserver(ObserverId id);
     // Tells every observer, in the order they were added.
-    void UpdateAllViews(int hint, const CUpdates* changed = nullptr);
+    void UpdateAllViews(UpdateHint hint, const CUpdates* changed = nullptr);
 
     // An empty function clears a slot.
     void SetSelectionCallback(SelectionCallback callback) { selectionCallback_ = std::move(callback); }
@@ -224,6 +208,9 @@ public:
     // Writes the roster's settings and pattern records back into the
     // template (the patterns' customisation texts stay as they were).
     void StoreTemplate(RstrTemplateC& rosterTemplate) const;
+    // The %work counts of the lines the patterns give (a cache filled by the
+    // customisation, emptied by the template, generation and emptying).
+    WorkCountCache& GetWorkCounts() const { return workCounts_; }
     // Applies the environment's template of the roster's template name again,
     // without touching the days; false when the environment has none.
     bool ReapplyTemplate();
@@ -771,6 +758,9 @@ private:
     std::uint16_t scaleTargets_ = 0;
     CTargets targets_;
     std::vector<std::unique_ptr<RstrPatternRec>> patternRecords_;
+    // The %work counts of the lines generated from the patterns; a cache,
+    // so const queries fill it. Emptied whenever lines or patterns change.
+    mutable WorkCountCache workCounts_;
 
     // People and the cut-and-paste block (not emptied with the roster).
     PtrArrayC<RstrGroupC> groups_;

@@ -1,5 +1,6 @@
 #include "model/CKXDoc.h"
 
+#include "base/ErrorLog.h"
 #include "model/ActivityTypeTable.h"
 #include "model/CAbsentMarkerNote.h"
 #include "model/CDatedText.h"
@@ -7,7 +8,6 @@
 #include "model/CTrackedChangeNote.h"
 #include "model/RstrPersonC.h"
 #include "model/UiPort.h"
-#include "shell/ErrorLog.h"
 
 #include <fmt/printf.h>
 
@@ -109,7 +109,7 @@ bool AskRequiredNote(CKXDoc& document, RstrPersonC& person, const DateC& first, 
 {
     std::string text;
     for (;;) {
-        const RosterNoteReply reply = Ui().EditRosterNote(first, last, text, false);
+        const RosterNoteReply reply = DayUi().EditRosterNote(first, last, text, false);
         if (reply.end == NoteDialogEnd::Add && !reply.text.empty()) {
             FileRosterNote(person, first, last, reply.text);
             document.SetModifiedFlag();
@@ -118,7 +118,7 @@ bool AskRequiredNote(CKXDoc& document, RstrPersonC& person, const DateC& first, 
         // The dialog shows again with what was typed.
         if (reply.end != NoteDialogEnd::Cancel)
             text = reply.text;
-        if (Ui().AskOkCancel("A Note must be entered.") != Answer::Ok)
+        if (MessageUi().AskOkCancel("A Note must be entered.") != Answer::Ok)
             return false;
     }
 }
@@ -127,7 +127,7 @@ bool AskRequiredNote(CKXDoc& document, RstrPersonC& person, const DateC& first, 
 void EditExistingNote(CKXDoc& document, RstrPersonC& person, CDatedText& note)
 {
     const RosterNoteReply reply =
-        Ui().EditRosterNote(note.GetStartDate(), note.GetEndDate(), note.GetText(), true);
+        DayUi().EditRosterNote(note.GetStartDate(), note.GetEndDate(), note.GetText(), true);
     if (reply.end == NoteDialogEnd::Change && !reply.text.empty()) {
         note.SetText(reply.text);
         person.GetNotes().SetChanged(true);
@@ -153,7 +153,7 @@ void EditNoteOfRange(CKXDoc& document, RstrPersonC& person, const DateC& first, 
         if (covering == nullptr)
             continue;
         auto& note = static_cast<CDatedText&>(*covering);
-        const Answer answer = Ui().AskYesNo(fmt::sprintf(
+        const Answer answer = MessageUi().AskYesNo(fmt::sprintf(
             "An existing note has been found for the dates %s to %s.Do you wish to edit this note instead?",
             note.GetStartDate().GetText(), note.GetEndDate().GetText()));
         if (answer == Answer::Yes) {
@@ -162,7 +162,7 @@ void EditNoteOfRange(CKXDoc& document, RstrPersonC& person, const DateC& first, 
         }
         break;
     }
-    const RosterNoteReply reply = Ui().EditRosterNote(first, last, std::string(), false);
+    const RosterNoteReply reply = DayUi().EditRosterNote(first, last, std::string(), false);
     if (reply.end == NoteDialogEnd::Add && !reply.text.empty()) {
         FileRosterNote(person, first, last, reply.text);
         document.SetModifiedFlag();
@@ -184,7 +184,7 @@ bool CKXDoc::ToggleAbsentMarker(RstrPersonC& person, const DateC& date, bool add
     else
         notes.Remove(marker);
     SetModifiedFlag();
-    UpdateAllViews(hint::kDaysChanged);
+    UpdateAllViews(UpdateHint::DaysChanged);
     return true;
 }
 
@@ -198,7 +198,7 @@ bool CKXDoc::AddNote(RstrPersonC& person, const DateC& first, std::int32_t dayCo
         given = AskRequiredNote(*this, person, first, last);
     else
         EditNoteOfRange(*this, person, first, last);
-    UpdateAllViews(hint::kDaysChanged);
+    UpdateAllViews(UpdateHint::DaysChanged);
     return given;
 }
 
@@ -218,18 +218,18 @@ bool CKXDoc::AddLeaveNote(RstrPersonC& person, const DateC& first, std::int32_t 
     const DateC last = LastDayOf(first, dayCount);
     for (;;) {
         // Always a new number: the dialog offers Add only for an empty one.
-        const LeaveNumberReply reply = Ui().EditLeaveNumber(std::string(), true);
+        const LeaveNumberReply reply = DayUi().EditLeaveNumber(std::string(), true);
         if (reply.end == NoteDialogEnd::Add && !reply.number.empty()) {
             person.GetNotes().Add(std::make_unique<CLeaveNote>(first, last, reply.number));
             SetModifiedFlag();
-            UpdateAllViews(hint::kDaysChanged);
+            UpdateAllViews(UpdateHint::DaysChanged);
             return true;
         }
         if (reply.end == NoteDialogEnd::Add) {
             ShowMessageF("A leave note must be entered.");
             continue;
         }
-        if (Ui().AskOkCancel("A leave note must be entered.") != Answer::Ok)
+        if (MessageUi().AskOkCancel("A leave note must be entered.") != Answer::Ok)
             return false;
     }
 }
@@ -247,7 +247,7 @@ bool CKXDoc::RecordFormalChange(RstrPersonC& person, std::int32_t day,
 
     const DateC date = startDate_.AddDays(day);
     const std::int32_t hours = SumOfDurations(newActivities) - SumOfDurations(oldActivities);
-    const FormalChangeReply reply = Ui().AskFormalChange(hours, std::string());
+    const FormalChangeReply reply = DayUi().AskFormalChange(hours, std::string());
     if (!reply.accepted)
         return false;
 
@@ -300,7 +300,7 @@ bool CKXDoc::SplitDayActivity(RstrPersonC& person, const DateC& date)
 
     RstrDaysC& line = person.GetDays();
     const std::vector<ActivityType> oldActivities = line.GetDayActivities(day);
-    const std::optional<std::vector<ActivityType>> edited = Ui().EditDayActivities(oldActivities);
+    const std::optional<std::vector<ActivityType>> edited = DayUi().EditDayActivities(oldActivities);
     if (!edited)
         return false;
 
@@ -319,7 +319,7 @@ bool CKXDoc::SplitDayActivity(RstrPersonC& person, const DateC& date)
 
     RecalcPersonTotals(person);
     SetModifiedFlag();
-    UpdateAllViews(hint::kDaysChanged);
+    UpdateAllViews(UpdateHint::DaysChanged);
     return true;
 }
 

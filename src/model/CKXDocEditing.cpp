@@ -1,14 +1,14 @@
 #include "model/CKXDoc.h"
 
-#include "engines/ReliefLogC.h"
+#include "base/ErrorLog.h"
 #include "model/ActivityTypeTable.h"
 #include "model/DayRange.h"
+#include "model/ReliefLogC.h"
 #include "model/ReservedName.h"
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
 #include "model/UiPort.h"
 #include "model/WorkActivity.h"
-#include "shell/ErrorLog.h"
 
 #include <fmt/printf.h>
 
@@ -158,7 +158,7 @@ bool CKXDoc::CanChangeRoster(const DateC& first, std::int32_t dayCount)
         return true;
 
     if ((userRights_ & kRightChangeRestrictedPeriods) != 0)
-        return Ui().AskYesNo("You are modifying a restricted time period.Proceed anyway?") == Answer::Yes;
+        return MessageUi().AskYesNo("You are modifying a restricted time period.Proceed anyway?") == Answer::Yes;
 
     ShowMessageF("The roster cannot be changed in period from %s to %s", entryPeriodFirst_.Describe(),
                  entryPeriodLast_.Describe());
@@ -192,7 +192,7 @@ bool CKXDoc::MoveDays(RstrPersonC& source, RstrPersonC& target, const DateC& fir
     RecalcPersonTotals(source);
     RecalcPersonTotals(target);
     SetModifiedFlag();
-    UpdateAllViews(hint::kDaysChanged);
+    UpdateAllViews(UpdateHint::DaysChanged);
     return true;
 }
 
@@ -289,7 +289,7 @@ bool CKXDoc::CutBlock(RstrPersonC& person, std::int32_t people, const DateC& fir
         PersonDaysChanged(member);
     }
     SetModifiedFlag();
-    UpdateAllViews(hint::kDaysChanged);
+    UpdateAllViews(UpdateHint::DaysChanged);
     return true;
 }
 
@@ -328,7 +328,7 @@ bool CKXDoc::PasteBlock(RstrPersonC& person, const DateC& first)
         PersonDaysChanged(member);
     }
     SetModifiedFlag();
-    UpdateAllViews(hint::kDaysChanged);
+    UpdateAllViews(UpdateHint::DaysChanged);
     return true;
 }
 

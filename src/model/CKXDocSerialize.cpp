@@ -1,16 +1,16 @@
 #include "model/CKXDoc.h"
 
-#include "engines/ReliefLogC.h"
-#include "engines/RstrPatternRec.h"
+#include "base/ErrorLog.h"
 #include "model/CIniFile.h"
 #include "model/EnvironmentFile.h"
 #include "model/GradeTable.h"
+#include "model/ReliefLogC.h"
 #include "model/RosterFile.h"
+#include "model/RstrPatternRec.h"
 #include "model/RstrTemplateC.h"
 #include "model/TemplateList.h"
 #include "model/UiPort.h"
 #include "platform/Archive.h"
-#include "shell/ErrorLog.h"
 
 #include <fmt/printf.h>
 
@@ -159,7 +159,7 @@ void CKXDoc::ReadRoster(Archive& archive, const std::filesystem::path& rosterPat
 
     bool hasExternalGroupSize = version >= kExternalGroupVersion;
     if (version == kOldestVersion)
-        hasExternalGroupSize = Ui().AskYesNo("1.01 format roster. Interpret as 1.02?") == Answer::Yes;
+        hasExternalGroupSize = MessageUi().AskYesNo("1.01 format roster. Interpret as 1.02?") == Answer::Yes;
     if (version <= kLastLegacyPatternVersion)
         ReadLegacyPatternBlock(archive);
 
@@ -257,7 +257,7 @@ void CKXDoc::FinishRead()
     ForgetAllReferences();
     RecalcAllTotals();
     NumberLines();
-    UpdateAllViews(hint::kViewChanged);
+    UpdateAllViews(UpdateHint::ViewChanged);
 }
 
 }  // namespace korvex

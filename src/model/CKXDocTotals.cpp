@@ -97,11 +97,11 @@ void CKXDoc::ChooseTotalsPeriod()
         shown.to = totalsLength_ == 0 ? totalsStart_ : totalsStart_.AddDays(totalsLength_ - 1);
     }
     const DateC rosterLast = startDate_.AddDays(static_cast<std::int32_t>(dayCount_) - 1);
-    const std::optional<RosterPeriod> chosen = Ui().ChooseRosterPeriod(shown, startDate_, rosterLast);
+    const std::optional<RosterPeriod> chosen = ReportUi().ChooseRosterPeriod(shown, startDate_, rosterLast);
     if (!chosen)
         return;
     SetTotalsPeriod(chosen->from, chosen->to);
-    UpdateAllViews(hint::kTotalsPeriod);
+    UpdateAllViews(UpdateHint::TotalsPeriod);
 }
 
 void CKXDoc::ResetCarryOverTotals()
@@ -115,14 +115,14 @@ void CKXDoc::ResetCarryOverTotals()
 
 void CKXDoc::OnChoosePersonTotals()
 {
-    if (Ui().ChooseTotalsItems(RosterTotalsItems(), TotalsDisplay::Roster) == Answer::Ok)
-        UpdateAllViews(hint::kTotalsItems);
+    if (ReportUi().ChooseTotalsItems(RosterTotalsItems(), TotalsDisplay::Roster) == Answer::Ok)
+        UpdateAllViews(UpdateHint::TotalsItems);
 }
 
 void CKXDoc::OnChooseLineTotals()
 {
-    if (Ui().ChooseTotalsItems(LineTotalsItems(), TotalsDisplay::Line) == Answer::Ok)
-        UpdateAllViews(hint::kTotalsItems);
+    if (ReportUi().ChooseTotalsItems(LineTotalsItems(), TotalsDisplay::Line) == Answer::Ok)
+        UpdateAllViews(UpdateHint::TotalsItems);
 }
 
 void CKXDoc::RecalcPersonTotals(RstrPersonC& person)

@@ -1,12 +1,12 @@
 #include "model/HolTab.h"
 
+#include "base/ErrorLog.h"
 #include "model/CIniFile.h"
 #include "platform/Cp1252.h"
 #include "platform/ProfileText.h"
 #include "platform/TextCase.h"
 #include "platform/TextUtil.h"
 #include "platform/Utf8.h"
-#include "shell/ErrorLog.h"
 
 #include <fmt/printf.h>
 

@@ -1,14 +1,14 @@
 #include "model/RosterFile.h"
 
+#include "base/ErrorLog.h"
 #include "model/CIniFile.h"
 #include "model/CKXDoc.h"
 #include "model/EnvironmentFile.h"
-#include "platform/FileDescriptor.h"
 #include "platform/Archive.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileDescriptor.h"
 #include "platform/ProfileText.h"
 #include "platform/TextCase.h"
-#include "shell/ErrorLog.h"
 
 #include <fmt/printf.h>
 

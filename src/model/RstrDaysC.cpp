@@ -1,9 +1,9 @@
 #include "model/RstrDaysC.h"
 
+#include "base/ErrorLog.h"
 #include "model/ActivityTypeTable.h"
 #include "platform/Archive.h"
 #include "platform/TextUtil.h"
-#include "shell/ErrorLog.h"
 
 #include <fmt/format.h>
 

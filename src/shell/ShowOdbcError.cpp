@@ -1,6 +1,6 @@
 #include "shell/ShowOdbcError.h"
 
-#include "shell/ErrorLog.h"
+#include "base/ErrorLog.h"
 #include "shell/OdbcHandle.h"
 
 #include <sqlext.h>

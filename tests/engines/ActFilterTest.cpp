@@ -26,7 +26,6 @@ protected:
     {
         ResetHolidayTable();
         SetUserDateStyle(kDateStyleDayMonthYear);
-        ClearWorkCountCache();
     }
 
     static CustomisationContext Context(std::string symbol, DateC date = kSaturday,

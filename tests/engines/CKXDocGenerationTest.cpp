@@ -2,15 +2,15 @@
 
 #include "engines/ActFilter.h"
 #include "engines/PositiveModulo.h"
-#include "engines/RstrPatternRec.h"
-#include "engines/WorkCountCache.h"
 #include "model/ActivityTypeTable.h"
 #include "model/GradeTable.h"
 #include "model/HolTab.h"
 #include "model/RstrGroupC.h"
+#include "model/RstrPatternRec.h"
 #include "model/RstrPersonC.h"
 #include "model/RstrTemplateC.h"
 #include "model/TemplateList.h"
+#include "model/WorkCountCache.h"
 #include "platform/Clock.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
@@ -749,14 +749,14 @@ TEST_F(CKXDocGenerationTest, TemplateAndResetEmptyTheWorkCache)
 {
     Build({1});
     ASSERT_TRUE(Generate(MakeTemplate({{"D N", 0, 0, -1, "if (%work > 100) put X;"}}, 1, false), 4));
-    EXPECT_EQ(WorkCounts().GetLineCount(), 1u);
+    EXPECT_EQ(document->GetWorkCounts().GetLineCount(), 1u);
     document->ApplyTemplate(MakeTemplate({{"D", 0}}, 1, false));
-    EXPECT_EQ(WorkCounts().GetLineCount(), 0u);
+    EXPECT_EQ(document->GetWorkCounts().GetLineCount(), 0u);
 
     ASSERT_TRUE(Generate(MakeTemplate({{"D N", 0, 0, -1, "if (%work > 100) put X;"}}, 1, false), 4));
-    EXPECT_EQ(WorkCounts().GetLineCount(), 1u);
+    EXPECT_EQ(document->GetWorkCounts().GetLineCount(), 1u);
     document->ResetRoster();
-    EXPECT_EQ(WorkCounts().GetLineCount(), 0u);
+    EXPECT_EQ(document->GetWorkCounts().GetLineCount(), 0u);
     EXPECT_EQ(document->GetPatternRecordCount(), 0);
 }
 

@@ -1,14 +1,14 @@
 #include "model/CKXDoc.h"
 
-#include "engines/ReliefLogC.h"
+#include "base/ErrorLog.h"
 #include "model/ActivityTypeTable.h"
 #include "model/CDatedText.h"
 #include "model/CLeaveNote.h"
 #include "model/CTrackedChangeNote.h"
+#include "model/ReliefLogC.h"
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
 #include "platform/Clock.h"
-#include "shell/ErrorLog.h"
 #include "support/ScriptedUi.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +89,7 @@ protected:
         bob = AddPerson(*red, "Bob", kDay);
         cid = AddPerson(*blue, "Cid", kOff);
         dee = AddPerson(*blue, "Dee", kOff);
-        document.AddObserver([this](int hint, const CUpdates*) { hints.push_back(hint); });
+        document.AddObserver([this](UpdateHint hint, const CUpdates*) { hints.push_back(hint); });
     }
 
     RstrGroupC* AddGroup(const char* name)
@@ -159,7 +159,7 @@ protected:
     RstrPersonC* bob = nullptr;
     RstrPersonC* cid = nullptr;
     RstrPersonC* dee = nullptr;
-    std::vector<int> hints;
+    std::vector<UpdateHint> hints;
 };
 
 // Ann on leave on days 2 to 4: Cid relieved her on days 2 and 3, nobody on 4.
@@ -179,7 +179,7 @@ TEST_F(CKXDocReliefLogTest, RevertRestoresThePersonAndTheRelievers)
     EXPECT_EQ(DaysOf(*cid, kOff), kDays);
     EXPECT_EQ(DaysOf(*cid, kDay), 0);
     EXPECT_TRUE(document.IsModified());
-    EXPECT_EQ(hints, (std::vector<int> {hint::kReliefListsChanged, hint::kDaysChanged}));
+    EXPECT_EQ(hints, (std::vector<UpdateHint> {UpdateHint::ReliefListsChanged, UpdateHint::DaysChanged}));
     EXPECT_EQ(GetErrorCount(), 0);
     EXPECT_TRUE(ui.Log().empty());
 }
@@ -298,7 +298,7 @@ TEST_F(CKXDocReliefLogTest, AMissingRelieverIsLoggedAndThePersonsDayStillRestore
             EXPECT_EQ(ui.Log()[1].kind, "errortext");
             EXPECT_EQ(ui.Log()[1].text, c.error);
         }
-        EXPECT_EQ(hints, (std::vector<int> {hint::kReliefListsChanged, hint::kDaysChanged}));
+        EXPECT_EQ(hints, (std::vector<UpdateHint> {UpdateHint::ReliefListsChanged, UpdateHint::DaysChanged}));
         EXPECT_TRUE(document.IsModified());
     }
 
@@ -319,7 +319,7 @@ TEST_F(CKXDocReliefLogTest, AMissingRelieverIsLoggedAndThePersonsDayStillRestore
     EXPECT_EQ(dee->GetDayCode(3), kOff);
     EXPECT_EQ(DaysOf(*ann, kLeave), 0);
     EXPECT_EQ(DaysOf(*dee, kOff), kDays);
-    EXPECT_EQ(hints, (std::vector<int> {hint::kReliefListsChanged, hint::kDaysChanged}));
+    EXPECT_EQ(hints, (std::vector<UpdateHint> {UpdateHint::ReliefListsChanged, UpdateHint::DaysChanged}));
     EXPECT_TRUE(document.IsModified());
     EXPECT_TRUE(document.GetReliefLog().IsEmpty());
 }

@@ -70,7 +70,7 @@ protected:
         document = std::make_unique<CKXDoc>();
         document->SetStartDate(kStart);
         document->SetDayCount(kDays);
-        document->AddObserver([this](int hint, const CUpdates*) { hints.push_back(hint); });
+        document->AddObserver([this](UpdateHint hint, const CUpdates*) { hints.push_back(hint); });
     }
 
     void TearDown() override
@@ -154,7 +154,7 @@ protected:
 
     test::ScriptedUi ui;
     std::unique_ptr<CKXDoc> document;
-    std::vector<int> hints;
+    std::vector<UpdateHint> hints;
 };
 
 TEST_F(ReliefCandidatesTest, StrategiesOfferFreeSuitableMembersInGroupOrder)
@@ -288,12 +288,12 @@ TEST_F(ReliefCandidatesTest, ByActivityOffersOnlyWhatTheSelectorLetsThrough)
         const char* name;
         char code;
         bool listAll;
-        std::vector<int> hints;
+        std::vector<UpdateHint> hints;
     };
     const Case cases[] = {
         {"an activity naming no selector: nothing listed, nothing shown", 'D', false, {}},
         {"a named selector that is not held: an empty list is shown", 'R', true,
-         {hint::kReliefListsChanged}},
+         {UpdateHint::ReliefListsChanged}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,4 +1,4 @@
-#include "engines/ReliefLogC.h"
+#include "model/ReliefLogC.h"
 
 #include "model/ActivityTypeTable.h"
 #include "model/RstrGroupC.h"

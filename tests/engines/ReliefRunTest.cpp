@@ -1,13 +1,13 @@
 #include "model/CKXDoc.h"
 
-#include "engines/ReliefLogC.h"
-#include "engines/relLogHdrC.h"
 #include "model/ActivityTypeTable.h"
 #include "model/CLeaveNote.h"
 #include "model/CUpdates.h"
+#include "model/ReliefLogC.h"
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
 #include "model/RstrTemplateC.h"
+#include "model/relLogHdrC.h"
 #include "support/CKXDocTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
@@ -63,7 +63,7 @@ protected:
         document = std::make_unique<CKXDoc>();
         document->SetStartDate(kStart);
         document->SetDayCount(kDays);
-        document->AddObserver([this](int hint, const CUpdates* changed) { Observe(hint, changed); });
+        document->AddObserver([this](UpdateHint hint, const CUpdates* changed) { Observe(hint, changed); });
     }
 
     void TearDown() override
@@ -170,12 +170,12 @@ protected:
     void Offer(std::int32_t day, std::vector<RstrPersonC*> people) { offers[day] = std::move(people); }
     void OfferNow(std::int32_t day) { document->PickRelief(offers[day], nullptr, day, false); }
 
-    void Observe(int hint, const CUpdates* changed)
+    void Observe(UpdateHint hint, const CUpdates* changed)
     {
         hints.push_back(hint);
-        if (hint == hint::kReliefApplied && changed != nullptr && changed->GetHead() != nullptr)
+        if (hint == UpdateHint::ReliefApplied && changed != nullptr && changed->GetHead() != nullptr)
             lastApplied = changed->GetHead()->day;
-        if (hint == hint::kReliefListsChanged) {
+        if (hint == UpdateHint::ReliefListsChanged) {
             const auto next = offers.find(lastApplied + 1);
             if (next != offers.end()) {
                 const std::vector<RstrPersonC*> people = next->second;
@@ -208,7 +208,7 @@ protected:
 
     test::ScriptedUi ui;
     std::unique_ptr<CKXDoc> document;
-    std::vector<int> hints;
+    std::vector<UpdateHint> hints;
     std::map<std::int32_t, std::vector<RstrPersonC*>> offers;
     std::int32_t lastApplied = -100;
 };
@@ -269,7 +269,7 @@ TEST_F(ReliefRunTest, DaysOutsideTheLineAreNotChanged)
     document->ApplyRelief(Person(0), &Person(1), Code('L'), Day(5));
     EXPECT_EQ(Log(), "P11@0[D/P12:O,D/P12:O]");
     EXPECT_EQ(Days(Person(0)), "LLDD");
-    EXPECT_EQ(hints, std::vector<int> {hint::kReliefListsChanged});
+    EXPECT_EQ(hints, std::vector<UpdateHint> {UpdateHint::ReliefListsChanged});
 }
 
 // --- Days without a reliever -----------------------------------------------------------
@@ -373,8 +373,8 @@ TEST_F(ReliefRunTest, DayAppliedOutsideARunIsLoggedOnItsOwn)
 {
     Build({"DDDD", "OOOO"});
     CUpdates cells;
-    document->AddObserver([&cells](int hint, const CUpdates* changed) {
-        if (hint == hint::kReliefApplied && changed != nullptr)
+    document->AddObserver([&cells](UpdateHint hint, const CUpdates* changed) {
+        if (hint == UpdateHint::ReliefApplied && changed != nullptr)
             cells = *changed;
     });
     document->ApplyRelief(Person(0), &Person(1), Code('L'), Day(2));
@@ -400,7 +400,7 @@ TEST_F(ReliefRunTest, TwoCandidatesPauseUntilOneIsChosen)
     EXPECT_EQ(Pairs(document->GetHandledReliefs()), "P12@1");
     EXPECT_TRUE(document->HasPendingRelief());
     EXPECT_EQ(document->GetPendingReliefPerson(), &Person(0));
-    EXPECT_EQ(hints.back(), hint::kReliefListsChanged);
+    EXPECT_EQ(hints.back(), UpdateHint::ReliefListsChanged);
     EXPECT_EQ(Log(), "") << "the header stays open while the run is paused";
     EXPECT_TRUE(document->IsInReliefList(&Person(2), Day(2), true));
     EXPECT_FALSE(document->IsInReliefList(&Person(3), Day(2), true));
@@ -442,7 +442,7 @@ TEST_F(ReliefRunTest, AbandonedRunKeepsTheDaysAppliedBeforeThePause)
     PauseOnSecondDay({"DDDDDDDD", "OOOOOOOO", "OOOOOOOO"});
     hints.clear();
     document->ClearPendingReliefs();
-    EXPECT_EQ(hints, std::vector<int> {hint::kReliefListsChanged});
+    EXPECT_EQ(hints, std::vector<UpdateHint> {UpdateHint::ReliefListsChanged});
     EXPECT_EQ(Log(), "P11@1[D/P12:O]");
     EXPECT_EQ(Days(Person(0)), "DLDDDDDD");
     EXPECT_TRUE(document->GetReliefCandidates().empty());

@@ -49,7 +49,6 @@ protected:
         ResetActivityTypes();
         ClearSkills();
         ResetHolidayTable();
-        ClearWorkCountCache();
     }
 
     // Three groups of four people, as the template's group size says.

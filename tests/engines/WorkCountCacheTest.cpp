@@ -1,4 +1,4 @@
-#include "engines/WorkCountCache.h"
+#include "model/WorkCountCache.h"
 
 #include "engines/ActFilter.h"
 #include "model/ActivityTypeTable.h"
@@ -27,7 +27,6 @@ protected:
     void SetUp() override
     {
         ResetActivityTypes();
-        ClearWorkCountCache();
         AddType(1, "Day", "D", false);
         AddType(2, "Night", "N", false);
         AddType(3, "Off", "O", false);
@@ -48,7 +47,6 @@ protected:
     }
     void TearDown() override
     {
-        ClearWorkCountCache();
         ResetActivityTypes();
     }
 
@@ -87,7 +85,7 @@ protected:
 
     std::int32_t Work(std::int32_t group, std::int32_t line, std::int32_t day)
     {
-        return WorkCounts().CountWorkToDate(Context(group, line, day));
+        return CountWorkToDate(Context(group, line, day));
     }
 
     CKXDoc document;
@@ -139,21 +137,21 @@ TEST_F(WorkCountCacheTest, ScratchLineLeavesThePersonAlone)
 
 TEST_F(WorkCountCacheTest, LinesAreKeptUntilTheCacheIsCleared)
 {
-    EXPECT_EQ(WorkCounts().GetLineCount(), 0u);
+    EXPECT_EQ(document.GetWorkCounts().GetLineCount(), 0u);
     Work(1, 1, 5);
     Work(1, 1, 12);
-    EXPECT_EQ(WorkCounts().GetLineCount(), 1u);
+    EXPECT_EQ(document.GetWorkCounts().GetLineCount(), 1u);
     Work(1, 2, 5);
     Work(2, 1, 5);
-    EXPECT_EQ(WorkCounts().GetLineCount(), 3u);
-    ClearWorkCountCache();
-    EXPECT_EQ(WorkCounts().GetLineCount(), 0u);
+    EXPECT_EQ(document.GetWorkCounts().GetLineCount(), 3u);
+    document.GetWorkCounts().Clear();
+    EXPECT_EQ(document.GetWorkCounts().GetLineCount(), 0u);
 
     // A new pattern is read once the cache is emptied (applying the
     // template empties it).
     EXPECT_EQ(Work(1, 1, 8), 4);
     ApplyPattern("D O");
-    EXPECT_EQ(WorkCounts().GetLineCount(), 0u);
+    EXPECT_EQ(document.GetWorkCounts().GetLineCount(), 0u);
     EXPECT_EQ(Work(1, 1, 8), 4);
     EXPECT_EQ(Work(1, 1, 9), 5);
     EXPECT_EQ(Work(1, 2, 9), 4);
@@ -190,11 +188,11 @@ TEST_F(WorkCountCacheTest, NoDocumentOrPersonCountsNothing)
 {
     CustomisationContext context = Context(1, 1, 10);
     context.person = nullptr;
-    EXPECT_EQ(WorkCounts().CountWorkToDate(context), 0);
+    EXPECT_EQ(CountWorkToDate(context), 0);
     context = Context(1, 1, 10);
     context.document = nullptr;
-    EXPECT_EQ(WorkCounts().CountWorkToDate(context), 0);
-    EXPECT_EQ(WorkCounts().GetLineCount(), 0u);
+    EXPECT_EQ(CountWorkToDate(context), 0);
+    EXPECT_EQ(document.GetWorkCounts().GetLineCount(), 0u);
 }
 
 }  // namespace

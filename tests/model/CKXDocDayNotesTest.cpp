@@ -1,6 +1,5 @@
 #include "model/CKXDoc.h"
 
-#include "engines/ReliefLogC.h"
 #include "model/ActivityTypeTable.h"
 #include "model/CAbsentMarkerNote.h"
 #include "model/CDatedText.h"
@@ -8,6 +7,7 @@
 #include "model/CPresentationSettings.h"
 #include "model/CTrackedChangeNote.h"
 #include "model/HolTab.h"
+#include "model/ReliefLogC.h"
 #include "model/RstrPersonC.h"
 #include "platform/Clock.h"
 #include "support/ScriptedUi.h"
@@ -109,7 +109,7 @@ protected:
         for (std::int32_t day = 0; day < kRosterDays; ++day)
             ann_->SetDayCode(Code(kDayId), day);
         doc_->SetTotalsPeriod(kStart, Day(kRosterDays - 1));
-        doc_->AddObserver([this](int hint, const CUpdates*) { hints_.push_back(hint); });
+        doc_->AddObserver([this](UpdateHint hint, const CUpdates*) { hints_.push_back(hint); });
         doc_->SetModifiedFlag(false);
     }
 
@@ -135,7 +135,7 @@ protected:
 
     std::unique_ptr<CKXDoc> doc_;
     RstrPersonC* ann_ = nullptr;
-    std::vector<int> hints_;
+    std::vector<UpdateHint> hints_;
 };
 
 // --- Absence markers ------------------------------------------------------------
@@ -151,7 +151,7 @@ TEST_F(CKXDocDayNotesTest, ToggleAbsentMarkerAddsOnceAndRemovesACoveringMarker)
     EXPECT_EQ(marker.GetStartDate(), Day(3));
     EXPECT_EQ(marker.GetEndDate(), Day(3));
     EXPECT_EQ(marker.GetText(), "");
-    EXPECT_EQ(hints_, std::vector<int> {hint::kDaysChanged});
+    EXPECT_EQ(hints_, std::vector<UpdateHint> {UpdateHint::DaysChanged});
     EXPECT_TRUE(doc_->IsModified());
 
     // A marker over several days goes when any of its days is toggled off.
@@ -207,7 +207,7 @@ TEST_F(CKXDocDayNotesTest, RequiredNoteIsAskedUntilGivenOrGivenUp)
         EXPECT_EQ(RosterNotes(*ann_), c.notes);
         EXPECT_EQ(doc_->IsModified(), c.given);
         // The views are told in every case.
-        EXPECT_EQ(hints_, std::vector<int> {hint::kDaysChanged});
+        EXPECT_EQ(hints_, std::vector<UpdateHint> {UpdateHint::DaysChanged});
         EXPECT_TRUE(ui.AllAnswersUsed());
         EXPECT_TRUE(ui.AllDialogsUsed());
     }
@@ -257,7 +257,7 @@ TEST_F(CKXDocDayNotesTest, NoteOfExactlyTheRangeIsChangedOrDeleted)
         EXPECT_EQ(RosterNotes(*ann_), std::vector<std::string> {"03/06/2014 - 05/06/2014: kept"});
         EXPECT_FALSE(doc_->IsModified());
     }
-    EXPECT_EQ(hints_, (std::vector<int> {hint::kDaysChanged, hint::kDaysChanged, hint::kDaysChanged}));
+    EXPECT_EQ(hints_, (std::vector<UpdateHint> {UpdateHint::DaysChanged, UpdateHint::DaysChanged, UpdateHint::DaysChanged}));
 }
 
 TEST_F(CKXDocDayNotesTest, CoveringNoteIsOfferedForEditing)
@@ -374,7 +374,7 @@ TEST_F(CKXDocDayNotesTest, LeaveNoteIsAskedUntilANumberIsGiven)
             EXPECT_EQ(leave.GetStartDate(), Day(6));
             EXPECT_EQ(leave.GetEndDate(), Day(8));
             EXPECT_EQ(leave.GetText(), "LF-17");
-            EXPECT_EQ(hints_, std::vector<int> {hint::kDaysChanged});
+            EXPECT_EQ(hints_, std::vector<UpdateHint> {UpdateHint::DaysChanged});
         } else {
             EXPECT_EQ(note, nullptr);
             EXPECT_TRUE(hints_.empty());
@@ -560,7 +560,7 @@ TEST_F(CKXDocDayNotesTest, SplitDayStoresTheEditedPieces)
         if (c.split) {
             EXPECT_EQ(stored, c.pieces);
         }
-        EXPECT_EQ(hints_, std::vector<int> {hint::kDaysChanged});
+        EXPECT_EQ(hints_, std::vector<UpdateHint> {UpdateHint::DaysChanged});
         EXPECT_TRUE(doc_->IsModified());
     }
 }

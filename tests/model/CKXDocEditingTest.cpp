@@ -1,9 +1,9 @@
 #include "model/CKXDoc.h"
 
-#include "engines/ReliefLogC.h"
 #include "model/ActivityTypeTable.h"
 #include "model/CPresentationSettings.h"
 #include "model/HolTab.h"
+#include "model/ReliefLogC.h"
 #include "model/ReservedName.h"
 #include "model/RstrPersonC.h"
 #include "platform/Clock.h"
@@ -150,7 +150,7 @@ protected:
         blue_ = AddGroup(doc_->GetGroups(), "Blue", {"Dee", "Eve"});
         gone_ = AddGroup(doc_->GetRetiredGroups(), "Gone", {"Fay"});
         doc_->SetTotalsPeriod(kStart, Day(kRosterDays - 1));
-        doc_->AddObserver([this](int hint, const CUpdates*) { hints_.push_back(hint); });
+        doc_->AddObserver([this](UpdateHint hint, const CUpdates*) { hints_.push_back(hint); });
         doc_->SetSelectionCallback(
             [this](RstrPersonC* person, RstrGroupC* group) { calls_.emplace_back(person, group); });
         doc_->SetModifiedFlag(false);
@@ -209,7 +209,7 @@ protected:
     RstrGroupC* red_ = nullptr;
     RstrGroupC* blue_ = nullptr;
     RstrGroupC* gone_ = nullptr;
-    std::vector<int> hints_;
+    std::vector<UpdateHint> hints_;
     std::vector<std::pair<RstrPersonC*, RstrGroupC*>> calls_;
 };
 
@@ -288,7 +288,7 @@ TEST_F(CKXDocEditingTest, MoveDaysWithoutExchangeLeavesTheSourceBlank)
 
     EXPECT_EQ(DaysText(Ann(), 1, 7), "D blank blank blank blank blank D");
     EXPECT_EQ(DaysText(Bob(), 1, 7), "D N E M L N D");
-    EXPECT_EQ(hints_, std::vector<int> {hint::kDaysChanged});
+    EXPECT_EQ(hints_, std::vector<UpdateHint> {UpdateHint::DaysChanged});
     EXPECT_TRUE(doc_->IsModified());
     EXPECT_TRUE(doc_->GetReliefLog().IsEmpty());
     // Both people's totals follow the days.
@@ -441,7 +441,7 @@ TEST_F(CKXDocEditingTest, CutWritesOneHeaderPerPersonAndSetsOff)
     }
     EXPECT_EQ(Ann().GetTotal(kOffId, 7), 3);
     EXPECT_EQ(calls_, (std::vector<std::pair<RstrPersonC*, RstrGroupC*>> {{&Bob(), nullptr}}));
-    EXPECT_EQ(hints_, std::vector<int> {hint::kDaysChanged});
+    EXPECT_EQ(hints_, std::vector<UpdateHint> {UpdateHint::DaysChanged});
     EXPECT_TRUE(doc_->IsModified());
 
     // The cut block pastes at another group's first two members.

@@ -1,7 +1,5 @@
 #include "model/CKXDoc.h"
 
-#include "engines/ReliefLogC.h"
-#include "engines/RstrPatternRec.h"
 #include "model/ActivityTypeTable.h"
 #include "model/CCustomDetailsNote.h"
 #include "model/CDatedText.h"
@@ -9,15 +7,17 @@
 #include "model/CTrackedChangeNote.h"
 #include "model/CWorkPrefs.h"
 #include "model/EnvironmentFile.h"
+#include "model/ReliefLogC.h"
 #include "model/RosterFile.h"
 #include "model/RstrGroupC.h"
+#include "model/RstrPatternRec.h"
 #include "model/RstrPersonC.h"
 #include "platform/Archive.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
-#include "support/SharedTables.h"
 #include "support/RosterBytes.h"
 #include "support/ScriptedUi.h"
+#include "support/SharedTables.h"
 #include "support/TempFolder.h"
 
 #include <fmt/printf.h>
@@ -60,7 +60,7 @@ protected:
         // the document tells which one was read.
         WriteText(folder_.File("ward.env"), test::SampleEnvironment(1));
         WriteText(folder_.File("ward.rnv"), test::SampleEnvironment(2));
-        doc_.AddObserver([this](int hint, const CUpdates*) { hints_.push_back(hint); });
+        doc_.AddObserver([this](UpdateHint hint, const CUpdates*) { hints_.push_back(hint); });
     }
 
     void Read(const std::vector<std::uint8_t>& bytes) { Read(doc_, bytes); }
@@ -81,7 +81,7 @@ protected:
     test::TempFolder folder_;
     fs::path rosterPath_ = folder_.File("ward.ros");
     CKXDoc doc_;
-    std::vector<int> hints_;
+    std::vector<UpdateHint> hints_;
 };
 
 RstrPersonC& PersonAt(const PtrArrayC<RstrGroupC>& list, std::int32_t group, std::int32_t person)
@@ -354,7 +354,7 @@ TEST_F(CKXDocSerializeTest, ReadsEveryVersionFieldByField)
         EXPECT_EQ(PersonAt(doc_.GetGroups(), 0, 0).GetDisplayLine(), 1);
         EXPECT_EQ(doc_.GetSelectedPerson(), nullptr);
         ASSERT_FALSE(hints_.empty());
-        EXPECT_EQ(hints_.back(), hint::kViewChanged);
+        EXPECT_EQ(hints_.back(), UpdateHint::ViewChanged);
 
         std::vector<std::string> expected;
         if (c.version < 0x310)

@@ -66,7 +66,7 @@ class CKXDocTest : public ::testing::Test {
 protected:
     CKXDocTest()
     {
-        doc_.AddObserver([this](int hint, const CUpdates* changed) {
+        doc_.AddObserver([this](UpdateHint hint, const CUpdates* changed) {
             hints_.push_back(hint);
             EXPECT_EQ(changed, nullptr);
         });
@@ -83,7 +83,7 @@ protected:
 
     FixedEnvironment environment_;
     CKXDoc doc_;
-    std::vector<int> hints_;
+    std::vector<UpdateHint> hints_;
     std::vector<std::pair<RstrPersonC*, RstrGroupC*>> calls_;
 };
 
@@ -231,7 +231,7 @@ TEST_F(CKXDocLinesTest, NumbersHeadingsAndPeopleByFilterAndHeadings)
         GetPresentationSettings().showGroupNames = c.showGroupNames;
         ClearLogs();
         doc_.SetGroupFilter(c.filter);
-        EXPECT_EQ(hints_, std::vector<int> {hint::kViewChanged});
+        EXPECT_EQ(hints_, std::vector<UpdateHint> {UpdateHint::ViewChanged});
         EXPECT_EQ(ActiveLines(), c.lines);
         EXPECT_EQ(doc_.GetLineCount(), c.lineCount);
         EXPECT_EQ(doc_.HasLines(), c.lineCount > 0);
@@ -315,7 +315,7 @@ TEST_F(CKXDocLinesTest, SelectingAPersonSendsHintSevenAndCallsBackOnce)
     EXPECT_EQ(doc_.GetSelectedPerson(), a1);
     EXPECT_EQ(doc_.GetSelectedGroup(), nullptr);
     EXPECT_EQ(doc_.GetSelectionDays(), 0);
-    EXPECT_EQ(hints_, std::vector<int> {hint::kSelection});
+    EXPECT_EQ(hints_, std::vector<UpdateHint> {UpdateHint::Selection});
     EXPECT_EQ(calls_, (std::vector<Call> {{a1, nullptr}}));
 
     // The same person again: nothing at all.
@@ -329,7 +329,7 @@ TEST_F(CKXDocLinesTest, SelectingAPersonSendsHintSevenAndCallsBackOnce)
     // No person: the selection is cleared the same way.
     doc_.SelectPerson(nullptr);
     EXPECT_EQ(doc_.GetSelectedPerson(), nullptr);
-    EXPECT_EQ(hints_, std::vector<int> {hint::kSelection});
+    EXPECT_EQ(hints_, std::vector<UpdateHint> {UpdateHint::Selection});
     EXPECT_EQ(calls_, (std::vector<Call> {{nullptr, nullptr}}));
 }
 
@@ -368,19 +368,19 @@ TEST_F(CKXDocTest, ObserversAreToldInOrderAndMayLeaveWhileTold)
 {
     std::vector<std::string> told;
     CKXDoc::ObserverId second = 0;
-    const CKXDoc::ObserverId first = doc_.AddObserver([&](int hint, const CUpdates*) {
-        told.push_back("first " + std::to_string(hint));
+    const CKXDoc::ObserverId first = doc_.AddObserver([&](UpdateHint hint, const CUpdates*) {
+        told.push_back("first " + std::to_string(static_cast<int>(hint)));
         doc_.RemoveObserver(second);
     });
-    second = doc_.AddObserver([&](int hint, const CUpdates*) { told.push_back("second " + std::to_string(hint)); });
+    second = doc_.AddObserver([&](UpdateHint hint, const CUpdates*) { told.push_back("second " + std::to_string(static_cast<int>(hint))); });
 
-    doc_.UpdateAllViews(hint::kDaysChanged);
+    doc_.UpdateAllViews(UpdateHint::DaysChanged);
     EXPECT_EQ(told, std::vector<std::string> {"first 0"});
 
     doc_.RemoveObserver(first);
-    doc_.UpdateAllViews(hint::kCalendarOrLook);
+    doc_.UpdateAllViews(UpdateHint::CalendarOrLook);
     EXPECT_EQ(told, std::vector<std::string> {"first 0"});
-    EXPECT_EQ(hints_, (std::vector<int> {hint::kDaysChanged, hint::kCalendarOrLook}));
+    EXPECT_EQ(hints_, (std::vector<UpdateHint> {UpdateHint::DaysChanged, UpdateHint::CalendarOrLook}));
 }
 
 // --- View flags ------------------------------------------------------------------
@@ -405,14 +405,14 @@ TEST_F(CKXDocTest, ViewFlagsSetThePrinterOrientationAndSendHintFour)
         doc_.SetViewFlags(c.flags);
         EXPECT_EQ(doc_.GetViewFlags(), c.flags);
         EXPECT_EQ(orientations, std::vector<bool> {c.landscape});
-        EXPECT_EQ(hints_, std::vector<int> {hint::kViewChanged});
+        EXPECT_EQ(hints_, std::vector<UpdateHint> {UpdateHint::ViewChanged});
     }
 
     // Without a hook the flags and the hint still follow.
     doc_.SetPrinterOrientationHook({});
     ClearLogs();
     doc_.SetViewFlags(CKXDoc::kShowActive);
-    EXPECT_EQ(hints_, std::vector<int> {hint::kViewChanged});
+    EXPECT_EQ(hints_, std::vector<UpdateHint> {UpdateHint::ViewChanged});
 }
 
 // --- Find ------------------------------------------------------------------------
@@ -441,7 +441,7 @@ TEST_F(CKXDocFindTest, FindsEachMatchInTurnWithoutWrapping)
     EXPECT_TRUE(doc_.SetFindText("SMITH"));
     EXPECT_EQ(doc_.GetFindText(), "smith");
     EXPECT_EQ(doc_.GetSelectedPerson(), anna);
-    EXPECT_EQ(hints_, (std::vector<int> {hint::kSelection, hint::kNameFound}));
+    EXPECT_EQ(hints_, (std::vector<UpdateHint> {UpdateHint::Selection, UpdateHint::NameFound}));
     EXPECT_EQ(calls_, (std::vector<Call> {{anna, nullptr}}));
 
     ClearLogs();
@@ -467,7 +467,7 @@ TEST_F(CKXDocFindTest, AMatchAlreadySelectedOnlyScrolls)
 
     EXPECT_TRUE(doc_.SetFindText("jones"));
     EXPECT_EQ(doc_.GetSelectedPerson(), ben);
-    EXPECT_EQ(hints_, std::vector<int> {hint::kNameFound});
+    EXPECT_EQ(hints_, std::vector<UpdateHint> {UpdateHint::NameFound});
     EXPECT_TRUE(calls_.empty());
 }
 
@@ -667,14 +667,14 @@ TEST_F(CKXDocFindTest, ResetRosterEmptiesEverythingAndSendsHintEight)
     doc_.SetStartDate(kToday.SubtractDays(50));
 
     bool emptiedBeforeHint = false;
-    doc_.AddObserver([&](int hint, const CUpdates*) {
-        if (hint == hint::kRosterRebuilt)
+    doc_.AddObserver([&](UpdateHint hint, const CUpdates*) {
+        if (hint == UpdateHint::RosterRebuilt)
             emptiedBeforeHint = doc_.GetGroups().IsEmpty() && doc_.GetSelectedPerson() == nullptr;
     });
     ClearLogs();
     doc_.ResetRoster();
 
-    EXPECT_EQ(hints_, std::vector<int> {hint::kRosterRebuilt});
+    EXPECT_EQ(hints_, std::vector<UpdateHint> {UpdateHint::RosterRebuilt});
     EXPECT_TRUE(emptiedBeforeHint);
     EXPECT_TRUE(doc_.GetGroups().IsEmpty());
     EXPECT_TRUE(doc_.GetRetiredGroups().IsEmpty());
@@ -697,7 +697,7 @@ TEST_F(CKXDocTest, DeleteContentsEmptiesTheRoster)
     AddGroup(doc_.GetGroups(), "A", {"a1"});
     doc_.DeleteContents();
     EXPECT_TRUE(doc_.GetGroups().IsEmpty());
-    EXPECT_EQ(hints_, std::vector<int> {hint::kRosterRebuilt});
+    EXPECT_EQ(hints_, std::vector<UpdateHint> {UpdateHint::RosterRebuilt});
 }
 
 TEST_F(CKXDocTest, ModifiedFlagIsPlain)

@@ -103,7 +103,7 @@ protected:
         cid_ = AddPerson(retired, "Cid", "VIC");
 
         doc_.AddObserver(
-            [this](int hint, const CUpdates*) { events_.push_back(fmt::format("hint {}", hint)); });
+            [this](UpdateHint hint, const CUpdates*) { events_.push_back(fmt::format("hint {}", static_cast<int>(hint))); });
         doc_.SetTotalsPeriodCallback([this](const DateC& first, const DateC& last) {
             events_.push_back(fmt::format("period {} {}", first.DaysSince(kStart), last.DaysSince(kStart)));
         });

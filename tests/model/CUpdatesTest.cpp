@@ -43,12 +43,12 @@ TEST(CUpdatesTest, HintTwoCarriesTheCellsToTheViews)
     updates.Add(&ann, 1, 1);
     std::vector<Cell> seen;
     int hint = -1;
-    doc.AddObserver([&](int h, const CUpdates* changed) {
-        hint = h;
+    doc.AddObserver([&](UpdateHint h, const CUpdates* changed) {
+        hint = static_cast<int>(h);
         if (changed != nullptr)
             seen = Walk(*changed);
     });
-    doc.UpdateAllViews(hint::kReliefApplied, &updates);
+    doc.UpdateAllViews(UpdateHint::ReliefApplied, &updates);
     EXPECT_EQ(hint, 2);
     EXPECT_EQ(seen, (std::vector<Cell> {{&ann, 1, 1}, {&ann, 0, 1}}));
 }

@@ -1,8 +1,8 @@
 #include "model/HolTab.h"
 
+#include "base/ErrorLog.h"
 #include "model/CIniFile.h"
 #include "platform/Profile.h"
-#include "shell/ErrorLog.h"
 #include "support/ScriptedUi.h"
 #include "support/TempFolder.h"
 

@@ -1,18 +1,18 @@
 #include "model/RosterFile.h"
 
-#include "engines/ReliefLogC.h"
 #include "model/ActivityTypeTable.h"
 #include "model/CKXDoc.h"
 #include "model/EnvironmentFile.h"
+#include "model/ReliefLogC.h"
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
 #include "platform/Archive.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
-#include "support/SharedTables.h"
 #include "support/FileSizeLimit.h"
 #include "support/RosterBytes.h"
 #include "support/ScriptedUi.h"
+#include "support/SharedTables.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

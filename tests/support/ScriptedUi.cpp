@@ -16,6 +16,12 @@ ScriptedUi::ScriptedUi()
 ScriptedUi::~ScriptedUi()
 {
     InstallUi(nullptr);
+    // An answer scripted but never asked for means the code under test took
+    // another path than the test expects.
+    if (!AllAnswersUsed())
+        ADD_FAILURE() << answers_.size() << " scripted answer(s) never asked for";
+    if (!AllDialogsUsed())
+        ADD_FAILURE() << "scripted dialog end(s) never asked for";
 }
 
 std::vector<std::string> ScriptedUi::Messages() const

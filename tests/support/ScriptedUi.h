@@ -21,8 +21,10 @@ public:
         std::string text;
     };
 
-    ScriptedUi();   // installs itself as the port
-    ~ScriptedUi() override;  // restores the default port
+    ScriptedUi();   // installs itself as every area of the port
+    // Restores the default ports; fails the test when scripted answers or
+    // dialog ends were left unused.
+    ~ScriptedUi() override;
 
     ScriptedUi(const ScriptedUi&) = delete;
     ScriptedUi& operator=(const ScriptedUi&) = delete;

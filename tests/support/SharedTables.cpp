@@ -2,9 +2,9 @@
 
 #include "engines/ActFilter.h"
 #include "model/ActivityTypeTable.h"
+#include "model/EnvironmentFile.h"
 #include "model/GradeTable.h"
 #include "model/HolTab.h"
-#include "model/EnvironmentFile.h"
 #include "model/TemplateList.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
@@ -21,7 +21,6 @@ void ResetRosterTables()
     ClearGrades();
     ClearTemplates();
     ResetHolidayTable();
-    ClearWorkCountCache();
 }
 
 void AddTestActivityType(std::int32_t id, const std::string& name, const std::string& code, bool leave)

@@ -23,11 +23,11 @@ public:
     RstrPatternRec(const RstrPatternRec&) = delete;
     RstrPatternRec& operator=(const RstrPatternRec&) = delete;
 
-    // Takes the template pattern over: the Pattern text is parsed into the
-    // pattern line (days from an unknown code on stay void), the values are
-    // copied, and a non-empty Customise text is compiled (a failed
-    // compilation has shown its message and keeps the rules before the
-    // error). False when the Pattern text holds an invalid code.
+    // Takes the template pattern's values over: the Pattern text is parsed
+    // into the pattern line (days from an unknown code on stay void) and the
+    // values are copied; the customisation is dropped (the generation engine
+    // compiles the pattern's Customise text into it). False when the Pattern
+    // text holds an invalid code.
     bool Assign(const RstrPatternC& pattern);
     // Writes the record back into the template pattern; the pattern's
     // Customise text is left as it was.
@@ -43,7 +43,9 @@ public:
     std::uint16_t internalSkew = 0;  // day offset per line within the group
     RstrDaysC patternLine;           // the pattern's code bytes
     std::int32_t startDay = -1;      // weekday the pattern begins on (0 or 7 Sunday); -1 none
-    std::unique_ptr<ActFilter> customisation;  // none when the text is empty
+    // The compiled Customise text, none when it is empty. Compiled and read by
+    // the generation engine; shared so the record needs no complete type.
+    std::shared_ptr<const ActFilter> customisation;
     std::uint16_t specialCustomisation = 0;    // 1 runs the overflow customiser
     std::string specialCustomisationParams;    // "overflow:replacement:maximum"
     std::uint16_t skip = 0;          // roster skipping on

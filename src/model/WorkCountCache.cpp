@@ -1,4 +1,4 @@
-#include "engines/WorkCountCache.h"
+#include "model/WorkCountCache.h"
 
 #include "model/ActivityTypeTable.h"
 #include "model/CKXDoc.h"
@@ -10,9 +10,9 @@ namespace korvex {
 
 namespace {
 
-std::int64_t KeyOf(const CustomisationContext& context)
+std::int64_t KeyOf(WorkCountCache::LineKey line)
 {
-    return std::int64_t {context.groupNumber} * 65536 + context.lineNumber;
+    return std::int64_t {line.groupNumber} * 65536 + line.lineNumber;
 }
 
 // Whether days of this id count as work: an activity type that is not leave
@@ -44,14 +44,12 @@ private:
 
 }  // namespace
 
-std::int32_t WorkCountCache::CountWorkToDate(const CustomisationContext& context)
+std::int32_t WorkCountCache::CountWorkToDate(const CKXDoc& document, const RstrPersonC& person,
+                                             LineKey line, const DateC& date)
 {
-    if (context.document == nullptr || context.person == nullptr) {
-        return 0;
-    }
-    const Totals& totals = TotalsFor(context);
+    const Totals& totals = TotalsFor(document, person, line);
     const std::int32_t last = static_cast<std::int32_t>(totals.size()) - 1;
-    const std::int32_t day = context.date.DaysSince(context.document->GetStartDate());
+    const std::int32_t day = date.DaysSince(document.GetStartDate());
     return totals[static_cast<std::size_t>(std::clamp(day, 0, last))];
 }
 
@@ -61,15 +59,16 @@ void WorkCountCache::Clear()
     lastTotals_ = nullptr;
 }
 
-const WorkCountCache::Totals& WorkCountCache::TotalsFor(const CustomisationContext& context)
+const WorkCountCache::Totals& WorkCountCache::TotalsFor(const CKXDoc& document, const RstrPersonC& person,
+                                                        LineKey line)
 {
-    const std::int64_t key = KeyOf(context);
+    const std::int64_t key = KeyOf(line);
     if (lastTotals_ != nullptr && lastKey_ == key) {
         return *lastTotals_;
     }
     auto found = lines_.find(key);
     if (found == lines_.end()) {
-        found = lines_.emplace(key, BuildTotals(context)).first;
+        found = lines_.emplace(key, BuildTotals(document, person, line)).first;
     }
     // Elements of an unordered_map keep their address when it grows.
     lastKey_ = key;
@@ -77,13 +76,12 @@ const WorkCountCache::Totals& WorkCountCache::TotalsFor(const CustomisationConte
     return found->second;
 }
 
-WorkCountCache::Totals WorkCountCache::BuildTotals(const CustomisationContext& context)
+WorkCountCache::Totals WorkCountCache::BuildTotals(const CKXDoc& document, const RstrPersonC& person,
+                                                   LineKey line)
 {
-    const CKXDoc& document = *context.document;
     const std::int32_t dayCount = document.GetDayCount();
-    RstrPersonC scratch(*context.person);
-    document.GenerateLine(&scratch, context.groupNumber - 1, 0, dayCount, context.lineNumber - 1,
-                          false);
+    RstrPersonC scratch(person);
+    document.GenerateLine(&scratch, line.groupNumber - 1, 0, dayCount, line.lineNumber - 1, false);
 
     const WorkDayTest test;
     Totals totals(static_cast<std::size_t>(dayCount) + 1, 0);
@@ -92,12 +90,6 @@ WorkCountCache::Totals WorkCountCache::BuildTotals(const CustomisationContext& c
         totals[i + 1] = totals[i] + (test.IsWork(scratch.GetDayCode(day)) ? 1 : 0);
     }
     return totals;
-}
-
-WorkCountCache& WorkCounts()
-{
-    static WorkCountCache cache;
-    return cache;
 }
 
 }  // namespace korvex

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engines/relLogEntC.h"
+#include "model/relLogEntC.h"
 #include "model/DayCodeC.h"
 
 #include <cstddef>

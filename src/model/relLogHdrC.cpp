@@ -1,4 +1,4 @@
-#include "engines/relLogHdrC.h"
+#include "model/relLogHdrC.h"
 
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engines/relLogHdrC.h"
+#include "model/relLogHdrC.h"
 #include "model/PtrArrayC.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "shell/ErrorLog.h"
+#include "base/ErrorLog.h"
 
-#include "model/UiPort.h"
+#include "base/MessagePort.h"
 #include "platform/Utf8.h"
 
 namespace korvex {
@@ -35,7 +35,7 @@ std::string CutToLimit(std::string text, std::size_t limit)
 
 void ShowMessageText(std::string text)
 {
-    Ui().ShowMessage(CutToLimit(std::move(text), kMessageLimit));
+    MessageUi().ShowMessage(CutToLimit(std::move(text), kMessageLimit));
 }
 
 void LogErrorText(std::string text)
@@ -47,7 +47,7 @@ void LogErrorText(std::string text)
 
 void ShowWarningText(std::string text)
 {
-    if (Ui().ShowWarning(CutToLimit(std::move(text), kLogLineLimit)) == Answer::Ok)
+    if (MessageUi().ShowWarning(CutToLimit(std::move(text), kLogLineLimit)) == Answer::Ok)
         ShowErrorLog();
 }
 
@@ -70,7 +70,7 @@ const std::string& GetErrorText()
 
 void ShowErrorLog()
 {
-    Ui().ShowErrorText(State().text);
+    MessageUi().ShowErrorText(State().text);
 }
 
 }  // namespace korvex

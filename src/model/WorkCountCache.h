@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engines/CustomisationContext.h"
+#include "model/DateC.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -8,17 +8,29 @@
 
 namespace korvex {
 
+class CKXDoc;
+class RstrPersonC;
+
 // The %work counts: for each (group number, line number) of the roster, the
 // line generated from the pattern without customisation, kept as running
 // totals of its work days, so that each count is one look-up. A work day is
 // one whose activity type is not leave and not the Off, Unavailable or
-// Standby type. There is one process-wide cache (WorkCounts()).
+// Standby type. Each document holds its own cache (CKXDoc::GetWorkCounts),
+// emptied whenever its lines or patterns are rebuilt.
 class WorkCountCache {
 public:
-    // The work days of the context's line from day 0 up to (not including)
-    // the context's date. The line is generated on first use of its key
-    // (group number * 65536 + line number). 0 without a document or person.
-    std::int32_t CountWorkToDate(const CustomisationContext& context);
+    // The place of one line: 1-based group number among the active groups
+    // and 1-based line number within the group.
+    struct LineKey {
+        std::int32_t groupNumber = 0;
+        std::int32_t lineNumber = 0;
+    };
+
+    // The work days of the line from the roster's day 0 up to (not
+    // including) `date`. The line is generated from `person` on first use
+    // of its key.
+    std::int32_t CountWorkToDate(const CKXDoc& document, const RstrPersonC& person, LineKey line,
+                                 const DateC& date);
 
     // Forgets every line.
     void Clear();
@@ -30,16 +42,13 @@ private:
     // Running totals: entry i is the number of work days among days 0..i-1.
     using Totals = std::vector<std::int32_t>;
 
-    const Totals& TotalsFor(const CustomisationContext& context);
-    static Totals BuildTotals(const CustomisationContext& context);
+    const Totals& TotalsFor(const CKXDoc& document, const RstrPersonC& person, LineKey line);
+    static Totals BuildTotals(const CKXDoc& document, const RstrPersonC& person, LineKey line);
 
     std::unordered_map<std::int64_t, Totals> lines_;
     // The line of the last look-up: consecutive days of one person use one key.
     std::int64_t lastKey_ = 0;
     const Totals* lastTotals_ = nullptr;
 };
-
-// The process-wide cache.
-WorkCountCache& WorkCounts();
 
 }  // namespace korvex

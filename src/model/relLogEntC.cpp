@@ -1,4 +1,4 @@
-#include "engines/relLogEntC.h"
+#include "model/relLogEntC.h"
 
 #include "model/ActivityTypeTable.h"
 #include "platform/Archive.h"

@@ -1,6 +1,5 @@
-#include "engines/RstrPatternRec.h"
+#include "model/RstrPatternRec.h"
 
-#include "engines/ActFilter.h"
 #include "model/RstrPatternC.h"
 
 namespace korvex {
@@ -38,10 +37,6 @@ bool RstrPatternRec::Assign(const RstrPatternC& pattern)
     matrix = pattern.matrixCustPattern;
 
     customisation.reset();
-    if (!pattern.customise.empty()) {
-        customisation = std::make_unique<ActFilter>();
-        customisation->Parse(pattern.customise);
-    }
     return patternLine.IsValid();
 }
 

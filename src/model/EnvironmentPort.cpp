@@ -1,0 +1,31 @@
+#include "model/EnvironmentPort.h"
+
+#include "base/PortSlot.h"
+
+namespace korvex {
+
+namespace {
+
+class CancelledEnvironmentDialogs final : public EnvironmentPort {
+};
+
+PortSlot<EnvironmentPort>& Slot()
+{
+    static CancelledEnvironmentDialogs fallback;
+    static PortSlot<EnvironmentPort> slot(fallback);
+    return slot;
+}
+
+}  // namespace
+
+EnvironmentPort& EnvironmentUi()
+{
+    return Slot().Get();
+}
+
+void InstallEnvironmentUi(EnvironmentPort* port)
+{
+    Slot().Install(port);
+}
+
+}  // namespace korvex
