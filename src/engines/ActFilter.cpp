@@ -9,6 +9,7 @@
 #include "engines/SpecVal.h"
 #include "model/CKXDoc.h"
 #include "model/WorkCountCache.h"
+#include "platform/TextUtil.h"
 
 #include <algorithm>
 #include <array>
@@ -22,11 +23,6 @@ namespace {
 // Set once a compilation has shown its message; cleared when the next one
 // starts, so each compilation shows at most one.
 bool errorShown = false;
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
 
 // Letters and digits continue a literal or a symbol; every character outside
 // ASCII counts as a letter, so multi-byte characters stay whole.
@@ -464,7 +460,7 @@ void ActFilter::NextToken()
 
     const std::string_view text = source_;
     std::size_t pos = tokenEnd_;
-    while (pos < text.size() && IsBlank(text[pos])) {
+    while (pos < text.size() && IsWhiteSpace(text[pos])) {
         ++pos;
     }
     pos_ = pos;

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/TextUtil.h"
 
+#include <array>
 #include <fmt/printf.h>
 
 #include <vector>
@@ -159,7 +160,14 @@ int DateC::GetDayOfWeek() const
 int DateC::DaysInMonth() const
 {
     const Ymd ymd = CalendarDateOf(day_);
-    return DayNumberOf(ymd.year, ymd.month + 1, 1) - DayNumberOf(ymd.year, ymd.month, 1);
+    return DaysInMonth(ymd.year, ymd.month);
+}
+
+int DateC::DaysInMonth(int year, int month)
+{
+    static constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return month == 2 && leap ? 29 : kDays[static_cast<std::size_t>(month - 1)];
 }
 
 DateC DateC::AddDays(std::int32_t days) const

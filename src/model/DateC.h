@@ -66,6 +66,8 @@ public:
     bool IsSet() const { return day_ != kUnset; }
     // Days from the first of this month to the first of the next.
     int DaysInMonth() const;
+    // The days of a month (1..12) of a year of the Gregorian calendar.
+    static int DaysInMonth(int year, int month);
 
     // Plain addition on the day number (an unset date is not treated specially).
     DateC AddDays(std::int32_t days) const;

@@ -7,6 +7,7 @@
 #include "platform/TextCase.h"
 #include "platform/TextUtil.h"
 #include "platform/Utf8.h"
+#include "platform/WholeFile.h"
 
 #include <fmt/printf.h>
 
@@ -14,8 +15,6 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -35,11 +34,6 @@ constexpr int kLeapYearFromJanuary = 2000;
 constexpr int kLeapYearFromMarch = 1999;
 constexpr std::int32_t kDaysOfLongestYear = 366;
 constexpr int kLastYear = 9999;
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
 
 // A whole decimal integer with blanks around it, or nothing.
 std::optional<std::int32_t> ReadWholeInt(std::string_view text)
@@ -79,13 +73,6 @@ std::string CheckEventText(std::string_view text, std::string_view what, std::si
         return fmt::sprintf("%s cannot be longer than %d characters.", what,
                             static_cast<int>(maxLength));
     return {};
-}
-
-int DaysInMonth(int year, int month)
-{
-    static constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-    return month == 2 && leap ? 29 : kDays[static_cast<std::size_t>(month - 1)];
 }
 
 // The event text of GetNamesOn: the name, then " (state)" when there is one.
@@ -198,21 +185,6 @@ bool MonthNameThenDay(std::string_view text, int& day, int& month)
 }
 
 // ---- the events import file -----------------------------------------------
-
-// The file's bytes, or nothing when it cannot be read.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path)
-{
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
-}
 
 // The lines of a text; "\r\n", "\n" and a lone "\r" end a line and are not
 // part of it. Text after the last line end is a line when it is not empty.
@@ -609,7 +581,8 @@ bool HolTab::ImportCsv(const std::filesystem::path& path, bool replace, bool out
         ShowMessageF("No file specified.");
         return false;
     }
-    const std::optional<std::string> bytes = ReadFileBytes(path);
+    int error = 0;
+    const std::optional<std::string> bytes = ReadWholeFile(path, error);
     if (!bytes) {
         ShowMessageF("Cannot open events import file: %s.", path.string());
         return false;
@@ -673,7 +646,7 @@ bool IsValidEventDate(int year, int month, int day)
     if (year < 0 || year > kLastYear || month < 1 || month > 12 || day < 1)
         return false;
     // Every-year dates may fall on 29 February.
-    return day <= DaysInMonth(year == 0 ? kLeapYearFromJanuary : year, month);
+    return day <= DateC::DaysInMonth(year == 0 ? kLeapYearFromJanuary : year, month);
 }
 
 std::string ValidateHolidayName(std::string_view name)

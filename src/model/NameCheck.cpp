@@ -1,14 +1,13 @@
 #include "model/NameCheck.h"
 
 #include "platform/TextCase.h"
+#include "platform/TextUtil.h"
 
 #include <fmt/printf.h>
 
 namespace korvex {
 
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string Shown(char c)
 {

@@ -9,6 +9,7 @@
 #include "platform/FileDescriptor.h"
 #include "platform/ProfileText.h"
 #include "platform/TextCase.h"
+#include "platform/WholeFile.h"
 
 #include <fmt/printf.h>
 
@@ -36,40 +37,6 @@ constexpr std::uint16_t kRnvVersion = 0x106;
 std::string SystemErrorText(int code)
 {
     return std::generic_category().message(code);
-}
-
-// The whole file in memory; the error number when it cannot be read.
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const fs::path& file, int& error)
-{
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.Get() < 0) {
-        error = errno;
-        return std::nullopt;
-    }
-    struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0) {
-        error = errno;
-        return std::nullopt;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        error = EISDIR;
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0);
-    std::uint8_t buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
-        if (got == 0)
-            return bytes;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            error = errno;
-            return std::nullopt;
-        }
-        bytes.insert(bytes.end(), buffer, buffer + got);
-    }
 }
 
 // A file of the folder whose name equals `name` without regard to letter
@@ -148,7 +115,7 @@ bool OpenRosterFile(CKXDoc& document, const fs::path& rosterPath)
         return false;
     }
     try {
-        Archive archive(*bytes);
+        Archive archive(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
         document.Serialize(archive, rosterPath);
     } catch (const RosterRefusedError&) {
         LeaveEmpty(document);  // the reader has said why

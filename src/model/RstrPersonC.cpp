@@ -5,6 +5,7 @@
 #include "model/CLeaveNote.h"
 #include "model/CWorkPrefs.h"
 #include "platform/Archive.h"
+#include "platform/TextUtil.h"
 
 #include <fmt/printf.h>
 
@@ -20,16 +21,6 @@ constexpr std::uint16_t kDetailsVersion = 0x105;
 constexpr std::uint16_t kNotesVersion = 0x108;
 constexpr std::uint16_t kCalendarVersion = 0x307;
 constexpr std::uint16_t kSkillsVersion = 0x310;
-
-std::string Trimmed(std::string_view text)
-{
-    constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
-    const std::size_t first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos)
-        return {};
-    const std::size_t last = text.find_last_not_of(kWhiteSpace);
-    return std::string(text.substr(first, last - first + 1));
-}
 
 void WriteCount(Archive& archive, std::size_t count, const char* what)
 {
@@ -279,7 +270,7 @@ void RstrPersonC::Serialize(Archive& archive, std::uint16_t version)
 
 void RstrPersonC::Write(Archive& archive)
 {
-    archive.WriteString(Trimmed(name_));
+    archive.WriteString(std::string(TrimWhiteSpace(name_)));
     days_.Serialize(archive, 0);
     grade_.Serialize(archive);
     for (const std::string* text : {&fullName_, &companyId_, &address_, &homePhone_, &mobilePhone_})
@@ -303,7 +294,7 @@ void RstrPersonC::Write(Archive& archive)
 
 void RstrPersonC::Read(Archive& archive, std::uint16_t version)
 {
-    name_ = Trimmed(archive.ReadString());
+    name_ = std::string(TrimWhiteSpace(archive.ReadString()));
     days_.Serialize(archive, version);
     grade_.Serialize(archive);
     if (version >= kDetailsVersion) {

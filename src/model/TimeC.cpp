@@ -1,11 +1,11 @@
 #include "model/TimeC.h"
 
 #include "platform/Clock.h"
+#include "platform/TextUtil.h"
 
 #include <fmt/printf.h>
 
 #include <algorithm>
-#include <cctype>
 
 namespace korvex {
 
@@ -13,11 +13,6 @@ namespace {
 
 constexpr int kMaxHour = 255;
 constexpr int kMaxTextLength = 5;
-
-bool IsBlank(char c)
-{
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
 
 bool IsDigit(char c)
 {
@@ -93,7 +88,7 @@ int TotalMinutes(const TimeC& time)
 int ParseTimeText(std::string_view text, bool clockLimit)
 {
     std::size_t start = 0;
-    while (start < text.size() && IsBlank(text[start]))
+    while (start < text.size() && IsWhiteSpace(text[start]))
         ++start;
     const std::string_view rest = text.substr(start);
     if (rest.empty() || rest.size() > kMaxTextLength)

@@ -2,6 +2,7 @@
 #include "platform/Profile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/WholeFile.h"
 
 #include <fmt/printf.h>
 
@@ -125,24 +126,6 @@ std::string ErrorText(int error)
     throw ProfileError(fmt::sprintf("Cannot write settings file %s: %s.", file.string(), ErrorText(error)));
 }
 
-std::string ReadAll(const fs::path& file, int fd, std::size_t sizeHint)
-{
-    std::string bytes;
-    bytes.reserve(sizeHint);
-    char buffer[16384];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0)
-            return bytes;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            ThrowReadError(file, errno);
-        }
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-}
-
 // The file's current version: from the cache when its stamp still matches,
 // else read afresh. Nothing when the file does not exist. The cache mutex
 // must be held.
@@ -176,7 +159,9 @@ CachedFilePtr Load(const fs::path& file)
     auto entry = std::make_shared<CachedFile>();
     entry->stamp = stamp;
     entry->mode = info.st_mode & 07777;
-    entry->bytes = ReadAll(file, fd.Get(), static_cast<std::size_t>(info.st_size));
+    entry->bytes.reserve(static_cast<std::size_t>(info.st_size));
+    if (const int error = ReadRemaining(fd.Get(), entry->bytes); error != 0)
+        ThrowReadError(file, error);
     entry->text = ProfileText(entry->bytes);
     Remember(file, entry);
     return entry;

@@ -9,8 +9,15 @@ namespace korvex {
 // The small text readers that settings values, typed text and import lines
 // share. Blanks are the space and the tab.
 
+// Blanks (space, tab) and white space (blanks, line ends, vertical tab and
+// form feed), as the C locale's isspace has it.
+bool IsBlank(char c);
+bool IsWhiteSpace(char c);
+
 // The text without the blanks at either end.
 std::string_view TrimBlanks(std::string_view text);
+// The text without the white space at either end.
+std::string_view TrimWhiteSpace(std::string_view text);
 
 // The decimal integer at the front of the text: leading blanks, an optional
 // sign and the leading digits. No digits give 0; a number beyond the 32-bit
