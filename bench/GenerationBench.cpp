@@ -10,6 +10,7 @@
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
 #include "model/RstrTemplateC.h"
+#include "support/SharedTables.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,8 +48,7 @@ void AddType(std::int32_t id, const char* name, const char* code)
 
 void SetUpEnvironment()
 {
-    ResetActivityTypes();
-    ResetHolidayTable();
+    test::ResetSharedState();
     AddType(1, "Day", "D");
     AddType(2, "Night", "N");
     AddType(3, "Off", "O");

@@ -26,6 +26,7 @@
 #include "model/RstrTemplateC.h"
 #include "model/TemplateList.h"
 #include "platform/Archive.h"
+#include "support/SharedTables.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -62,8 +63,7 @@ void AddType(std::int32_t id, const char* name, const char* code)
 
 void SetUpEnvironment()
 {
-    ClearEnvironment();
-    ResetActivityTypes();
+    test::ResetSharedState();
     AddType(1, "Day", "D");
     AddType(2, "Night", "N");
     AddType(3, "Off", "O");

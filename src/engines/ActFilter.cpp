@@ -20,10 +20,6 @@ namespace korvex {
 
 namespace {
 
-// Set once a compilation has shown its message; cleared when the next one
-// starts, so each compilation shows at most one.
-bool errorShown = false;
-
 // Letters and digits continue a literal or a symbol; every character outside
 // ASCII counts as a letter, so multi-byte characters stay whole.
 bool IsWordByte(char c)
@@ -124,7 +120,7 @@ std::string ActFilter::Apply(CustomisationContext& context) const
 void ActFilter::ParseAll()
 {
     rules_.clear();
-    errorShown = false;
+    errorShown_ = false;
     pos_ = 0;
     tokenEnd_ = 0;
     nesting_ = 0;
@@ -502,19 +498,19 @@ std::string_view ActFilter::TokenText() const
 void ActFilter::ShowError(const char* message)
 {
     status_ = 0;
-    if (errorShown) {
+    if (errorShown_) {
         return;
     }
-    errorShown = true;
+    errorShown_ = true;
     ShowMessageF(message, ErrorWindow());
 }
 
 void ActFilter::ShowUnknownSymbol(std::string_view written)
 {
-    if (errorShown) {
+    if (errorShown_) {
         return;
     }
-    errorShown = true;
+    errorShown_ = true;
     ShowMessageF("Unknown symbol %s: the symbols are sym, dow, yr, mon, day, group and line.",
                  std::string(written));
 }

@@ -114,11 +114,13 @@ private:
     std::vector<std::unique_ptr<ExprNode>> rules_;
 
     // Compilation state: the current token, where it starts (the scan
-    // position) and where it ends, and the nesting depth.
+    // position) and where it ends, the nesting depth, and whether the
+    // compilation has shown its message (each shows at most one).
     Token token_ = Token::End;
     std::size_t pos_ = 0;
     std::size_t tokenEnd_ = 0;
     int nesting_ = 0;
+    bool errorShown_ = false;
 };
 
 // The %work count of the context: the work days of the person's line before

@@ -4,6 +4,7 @@
 #include "model/HolTab.h"
 #include "model/RstrPersonC.h"
 #include "support/ScriptedUi.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ protected:
 
     static void ResetShared()
     {
-        ResetHolidayTable();
+        test::ResetSharedState();
         SetUserDateStyle(kDateStyleDayMonthYear);
     }
 

@@ -53,7 +53,7 @@ protected:
         InstallClock(nullptr);
     }
 
-    static void ResetShared() { test::ResetRosterTables(); }
+    static void ResetShared() { test::ResetSharedState(); }
 
     static void AddType(std::int32_t id, const char* name, const char* code)
     {

@@ -6,6 +6,7 @@
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
 #include "support/ScriptedUi.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,7 @@ class CKXDocCrewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetActivityTypes();
-        ClearGrades();
+        test::ResetSharedState();
         AddType(1, "Day", "D");
         AddType(2, "Night", "N");
         AddType(3, "Off", "O");
@@ -43,8 +43,7 @@ protected:
     }
     void TearDown() override
     {
-        ResetActivityTypes();
-        ClearGrades();
+        test::ResetSharedState();
     }
 
     static void AddType(std::int32_t id, const char* name, const char* code)

@@ -82,7 +82,7 @@ protected:
 
     static void ResetShared()
     {
-        test::ResetRosterTables();
+        test::ResetSharedState();
         SetUserDateStyle(kDateStyleDayMonthYear);
     }
 

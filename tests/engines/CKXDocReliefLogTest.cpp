@@ -10,6 +10,7 @@
 #include "model/RstrPersonC.h"
 #include "platform/Clock.h"
 #include "support/ScriptedUi.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +51,7 @@ public:
 private:
     static void Reset()
     {
-        ResetActivityTypes();
-        ClearErrors();
+        test::ResetSharedState();
         InstallClock(nullptr);
         relLogHdrC::SetLoggedInUser("");
     }

@@ -47,7 +47,7 @@ class ReliefCandidatesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        test::ResetRosterTables();
+        test::ResetSharedState();
         test::AddTestActivityType(kDay, "Day", "D");
         test::AddTestActivityType(kNight, "Night", "N");
         test::AddTestActivityType(kOff, "Off", "O");
@@ -76,7 +76,7 @@ protected:
     void TearDown() override
     {
         document.reset();
-        test::ResetRosterTables();
+        test::ResetSharedState();
     }
 
     // Active groups G1, G2, ... of people P<group><line> (both from 1).

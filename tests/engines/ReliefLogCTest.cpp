@@ -5,6 +5,7 @@
 #include "model/RstrPersonC.h"
 #include "platform/Archive.h"
 #include "platform/Clock.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ protected:
 
     static void Reset()
     {
-        ResetActivityTypes();
+        test::ResetSharedState();
         InstallClock(nullptr);
         relLogHdrC::SetLoggedInUser("");
     }

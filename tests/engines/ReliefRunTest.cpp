@@ -45,7 +45,7 @@ class ReliefRunTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        test::ResetRosterTables();
+        test::ResetSharedState();
         relLogHdrC::SetLoggedInUser("sam");
         ActivityType day("Day");
         day.id = kDay;
@@ -72,7 +72,7 @@ protected:
         EXPECT_TRUE(ui.AllDialogsUsed());
         document.reset();
         relLogHdrC::SetLoggedInUser("");
-        test::ResetRosterTables();
+        test::ResetSharedState();
     }
 
     // One group G1 of people P11, P12, ... with one code letter per day.

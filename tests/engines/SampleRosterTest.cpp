@@ -15,6 +15,7 @@
 #include "model/TemplateList.h"
 #include "platform/Clock.h"
 #include "support/ScriptedUi.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -45,10 +46,7 @@ protected:
 
     static void ResetShared()
     {
-        ClearEnvironment();
-        ResetActivityTypes();
-        ClearSkills();
-        ResetHolidayTable();
+        test::ResetSharedState();
     }
 
     // Three groups of four people, as the template's group size says.

@@ -7,6 +7,7 @@
 #include "model/RstrPersonC.h"
 #include "model/RstrTemplateC.h"
 #include "support/ScriptedUi.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ class WorkCountCacheTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetActivityTypes();
+        test::ResetSharedState();
         AddType(1, "Day", "D", false);
         AddType(2, "Night", "N", false);
         AddType(3, "Off", "O", false);
@@ -47,7 +48,7 @@ protected:
     }
     void TearDown() override
     {
-        ResetActivityTypes();
+        test::ResetSharedState();
     }
 
     static void AddType(std::int32_t id, const char* name, const char* code, bool leave)

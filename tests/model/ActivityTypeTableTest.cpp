@@ -4,6 +4,7 @@
 #include "platform/Profile.h"
 #include "support/ScriptedUi.h"
 #include "support/TempFolder.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +27,10 @@ ActivityType MakeType(std::int32_t id, std::string name, std::string code)
 
 class ActivityTypeTableTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetActivityTypes(); }
+    void SetUp() override { test::ResetSharedState(); }
     void TearDown() override
     {
-        profile::ClearCache();
-        ResetActivityTypes();
+        test::ResetSharedState();
     }
 
     // An environment file holding the given lines.

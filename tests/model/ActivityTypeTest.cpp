@@ -2,6 +2,7 @@
 
 #include "model/ActivityTypeTable.h"
 #include "platform/Archive.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ class ActivityTypeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetActivityTypes();
+        test::ResetSharedState();
         ActivityType day("Day", "Day shift");
         day.id = 1;
         day.code = "D";

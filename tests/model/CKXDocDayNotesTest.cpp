@@ -11,6 +11,7 @@
 #include "model/RstrPersonC.h"
 #include "platform/Clock.h"
 #include "support/ScriptedUi.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -123,9 +124,7 @@ protected:
 
     static void ResetProcessTables()
     {
-        ResetActivityTypes();
-        ResetPresentationSettings();
-        ResetHolidayTable();
+        test::ResetSharedState();
     }
 
     void AddRosterNote(std::int32_t first, std::int32_t last, const std::string& text)

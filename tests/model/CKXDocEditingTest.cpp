@@ -8,6 +8,7 @@
 #include "model/RstrPersonC.h"
 #include "platform/Clock.h"
 #include "support/ScriptedUi.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -168,10 +169,7 @@ protected:
 
     static void ResetProcessTables()
     {
-        ResetActivityTypes();
-        ResetPresentationSettings();
-        ResetHolidayTable();
-        ResetReservedName();
+        test::ResetSharedState();
     }
 
     static RstrGroupC* AddGroup(PtrArrayC<RstrGroupC>& list, const std::string& name,

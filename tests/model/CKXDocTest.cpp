@@ -5,6 +5,7 @@
 #include "model/RstrPersonC.h"
 #include "platform/Clock.h"
 #include "support/CKXDocTestAccess.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,7 @@ public:
     ~FixedEnvironment()
     {
         InstallClock(nullptr);
-        ResetActivityTypes();
-        ResetPresentationSettings();
+        test::ResetSharedState();
     }
     FixedEnvironment(const FixedEnvironment&) = delete;
     FixedEnvironment& operator=(const FixedEnvironment&) = delete;

@@ -9,6 +9,7 @@
 #include "model/TotalsItemSets.h"
 #include "platform/Clock.h"
 #include "support/ScriptedUi.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -42,10 +43,7 @@ void SetToday(const DateC& date)
 
 void ResetTables()
 {
-    ResetActivityTypes();
-    ResetHolidayTable();
-    ResetPresentationSettings();
-    ClearTotalsItems();
+    test::ResetSharedState();
 }
 
 // Fixes today and puts the process-wide tables back; constructed before the

@@ -4,6 +4,7 @@
 #include "model/CIniFile.h"
 #include "platform/Profile.h"
 #include "support/TempFolder.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ class CShowItemsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetActivityTypes();
+        test::ResetSharedState();
         // D (1, aggregate S), N (2, aggregate S), O (3, no aggregate).
         AddType(1, "D", "S");
         AddType(2, "N", "S");
@@ -30,8 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        ResetActivityTypes();
-        profile::ClearCache();
+        test::ResetSharedState();
     }
 
     static void AddType(std::int32_t id, const std::string& name, const std::string& aggregate)

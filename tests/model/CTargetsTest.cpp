@@ -1,6 +1,7 @@
 #include "model/CTargets.h"
 
 #include "model/ActivityTypeTable.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ class CTargetsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetActivityTypes();
+        test::ResetSharedState();
         // Added out of id order: the text form follows the ids.
         AddType(3, "O");
         AddType(1, "D");

@@ -1,6 +1,7 @@
 #include "model/DayCodeC.h"
 
 #include "model/ActivityTypeTable.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ class DayCodeCTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetActivityTypes();
+        test::ResetSharedState();
         ActivityType night("Night");
         night.id = 2;
         night.code = "N";

@@ -15,6 +15,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedUi.h"
 #include "support/TempFolder.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -102,14 +103,7 @@ ActivityType MakeType(std::int32_t id, std::string name, std::string code, std::
 // Every process-wide part of the environment back to its start state.
 void ResetEnvironment()
 {
-    profile::ClearCache();
-    ResetActivityTypes();
-    ClearGrades();
-    ClearSkills();
-    ClearTemplates();
-    ClearReliefMap();
-    ResetPreferenceSettings();
-    ClearTotalsItems();
+    test::ResetSharedState();
 }
 
 class EnvironmentFileTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include "model/GradeTable.h"
 #include "platform/Archive.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ protected:
     // Grades A (0), B (1, may step up), C (2).
     void SetUp() override
     {
-        ClearGrades();
+        test::ResetSharedState();
         AddGrade("A", false);
         AddGrade("B", true);
         AddGrade("C", false);

@@ -3,6 +3,7 @@
 #include "model/CIniFile.h"
 #include "platform/Profile.h"
 #include "support/TempFolder.h"
+#include "support/SharedTables.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -16,11 +17,10 @@ namespace {
 
 class GradeTableTest : public ::testing::Test {
 protected:
-    void SetUp() override { ClearGrades(); }
+    void SetUp() override { test::ResetSharedState(); }
     void TearDown() override
     {
-        ClearGrades();
-        profile::ClearCache();
+        test::ResetSharedState();
     }
 
     // Fills the table with the names; flags is the step-up word.

@@ -5,6 +5,7 @@
 #include "platform/Profile.h"
 #include "support/ScriptedUi.h"
 #include "support/TempFolder.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -53,9 +54,7 @@ protected:
 
     static void Reset()
     {
-        ResetHolidayTable();
-        ClearErrors();
-        profile::ClearCache();
+        test::ResetSharedState();
     }
 
     fs::path WriteCsv(const std::string& name, const std::string& bytes) const

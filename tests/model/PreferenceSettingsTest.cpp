@@ -5,6 +5,7 @@
 #include "model/CustomLabels.h"
 #include "platform/Profile.h"
 #include "support/TempFolder.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,11 @@ class PreferenceSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetActivityTypes();
-        ResetPreferenceSettings();
+        test::ResetSharedState();
     }
     void TearDown() override
     {
-        ResetActivityTypes();
-        ResetPreferenceSettings();
-        profile::ClearCache();
+        test::ResetSharedState();
     }
 
     static void AddType(std::int32_t id, const std::string& name)

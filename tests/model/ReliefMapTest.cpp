@@ -4,6 +4,7 @@
 #include "model/CIniFile.h"
 #include "platform/Profile.h"
 #include "support/TempFolder.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +18,13 @@ class ReliefMapTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ClearReliefMap();
-        ResetActivityTypes();
+        test::ResetSharedState();
         AddType(1, "Day", "D", "old");
         AddType(2, "Night", "N", "");
     }
     void TearDown() override
     {
-        ClearReliefMap();
-        ResetActivityTypes();
-        profile::ClearCache();
+        test::ResetSharedState();
     }
 
     static void AddType(std::int32_t id, const std::string& name, const std::string& code,

@@ -3,6 +3,7 @@
 #include "model/ActivityTypeTable.h"
 #include "platform/Archive.h"
 #include "support/ScriptedUi.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ class RstrDaysCTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetActivityTypes();
+        test::ResetSharedState();
         SetUserDateStyle(kDateStyleDayMonthYear);
         ActivityType day = MakeType(1, "Day", "D");
         day.startTime = TimeC(7, 0);
@@ -80,7 +81,7 @@ protected:
     }
     void TearDown() override
     {
-        ResetActivityTypes();
+        test::ResetSharedState();
         SetUserDateStyle(kDateStyleDayMonthYear);
     }
 

@@ -10,6 +10,7 @@
 #include "platform/Archive.h"
 #include "platform/Clock.h"
 #include "support/ScriptedUi.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +32,10 @@ protected:
     {
         InstallClock(std::make_unique<FixedClock>(LocalDateTime {2024, 3, 10, 9, 0, 0}));
         SetUserDateStyle(kDateStyleDayMonthYear);
-        ClearGrades();
+        test::ResetSharedState();
         AddGrade("A", false);
         AddGrade("B", true);
         AddGrade("C", false);
-        ResetActivityTypes();
         ActivityType day("Day");
         day.id = 5;
         day.code = "D";
@@ -49,8 +49,7 @@ protected:
     void TearDown() override
     {
         InstallClock(nullptr);
-        ClearGrades();
-        ResetActivityTypes();
+        test::ResetSharedState();
     }
 
     static std::vector<CWorkPrefs*> Prefs(RstrPersonC& person)

@@ -4,6 +4,7 @@
 #include "model/HolTab.h"
 #include "model/TotalsLookup.h"
 #include "platform/Clock.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +52,7 @@ protected:
     void SetUp() override
     {
         InstallClock(std::make_unique<FixedClock>(LocalDateTime {2014, 7, 16, 9, 0, 0}));
-        ResetActivityTypes();
-        ResetHolidayTable();
+        test::ResetSharedState();
         ASSERT_TRUE(AddActivityType(MakeType(kD, "D", TimeC(8, 30), TimeC(0, 30), 15000)));
         ASSERT_TRUE(AddActivityType(MakeType(kN, "N", TimeC(10, 0), TimeC(0, 0), 10000)));
         ASSERT_TRUE(AddActivityType(MakeType(kL, "L", TimeC(7, 20), TimeC(0, 0), 10000)));
@@ -64,8 +64,7 @@ protected:
     void TearDown() override
     {
         person_.reset();
-        ResetActivityTypes();
-        ResetHolidayTable();
+        test::ResetSharedState();
         InstallClock(nullptr);
     }
 

@@ -4,6 +4,7 @@
 #include "model/CIniFile.h"
 #include "platform/Profile.h"
 #include "support/TempFolder.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ class RstrTemplateCTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetActivityTypes();
+        test::ResetSharedState();
         for (std::int32_t id : {1, 2}) {
             ActivityType type(id == 1 ? "Day" : "Night");
             type.id = id;
@@ -27,8 +28,7 @@ protected:
     }
     void TearDown() override
     {
-        ResetActivityTypes();
-        profile::ClearCache();
+        test::ResetSharedState();
     }
 
     test::TempFolder folder;

@@ -3,6 +3,7 @@
 #include "model/CIniFile.h"
 #include "platform/Profile.h"
 #include "support/TempFolder.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,10 @@ using Names = std::vector<std::string>;
 
 class SkillListTest : public ::testing::Test {
 protected:
-    void SetUp() override { ClearSkills(); }
+    void SetUp() override { test::ResetSharedState(); }
     void TearDown() override
     {
-        ClearSkills();
-        profile::ClearCache();
+        test::ResetSharedState();
     }
     test::TempFolder folder;
 };

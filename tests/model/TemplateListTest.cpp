@@ -4,6 +4,7 @@
 #include "model/CIniFile.h"
 #include "platform/Profile.h"
 #include "support/TempFolder.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +29,7 @@ class TemplateListTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ClearTemplates();
-        ResetActivityTypes();
+        test::ResetSharedState();
         ActivityType day("Day");
         day.id = 1;
         day.code = "D";
@@ -37,9 +37,7 @@ protected:
     }
     void TearDown() override
     {
-        ClearTemplates();
-        ResetActivityTypes();
-        profile::ClearCache();
+        test::ResetSharedState();
     }
 
     // Appends a template whose first pattern and cycle tell it apart.

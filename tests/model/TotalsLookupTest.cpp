@@ -3,6 +3,7 @@
 #include "model/ActivityType.h"
 #include "model/ActivityTypeTable.h"
 #include "model/HolTab.h"
+#include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,7 @@ protected:
     void TearDown() override { Reset(); }
     static void Reset()
     {
-        ResetActivityTypes();
-        ResetHolidayTable();
+        test::ResetSharedState();
     }
 };
 

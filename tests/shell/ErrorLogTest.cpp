@@ -1,5 +1,6 @@
 #include "base/ErrorLog.h"
 
+#include "support/SharedTables.h"
 #include "support/ScriptedUi.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@ namespace {
 
 class ErrorLogTest : public ::testing::Test {
 protected:
-    void SetUp() override { ClearErrors(); }
+    void SetUp() override { test::ResetSharedState(); }
     void TearDown() override { ClearErrors(); }
     test::ScriptedUi ui;
 };

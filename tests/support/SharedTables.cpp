@@ -1,10 +1,16 @@
 #include "support/SharedTables.h"
 
-#include "engines/ActFilter.h"
+#include "base/ErrorLog.h"
 #include "model/ActivityTypeTable.h"
+#include "model/CPresentationSettings.h"
+#include "model/CustomLabels.h"
 #include "model/EnvironmentFile.h"
 #include "model/GradeTable.h"
 #include "model/HolTab.h"
+#include "model/PreferenceSettings.h"
+#include "model/ReliefMap.h"
+#include "model/ReservedName.h"
+#include "model/SkillList.h"
 #include "model/TemplateList.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
@@ -15,12 +21,19 @@
 
 namespace korvex::test {
 
-void ResetRosterTables()
+void ResetSharedState()
 {
+    ClearEnvironment();
     ResetActivityTypes();
-    ClearGrades();
-    ClearTemplates();
+    ClearSkills();
     ResetHolidayTable();
+    ClearReliefMap();
+    ResetPreferenceSettings();
+    ResetPresentationSettings();
+    ResetCustomLabels();
+    ResetReservedName();
+    ClearErrors();
+    profile::ClearCache();
 }
 
 void AddTestActivityType(std::int32_t id, const std::string& name, const std::string& code, bool leave)
@@ -46,9 +59,7 @@ CleanEnvironment::~CleanEnvironment()
 
 void CleanEnvironment::Reset()
 {
-    ClearEnvironment();
-    ResetActivityTypes();
-    profile::ClearCache();
+    ResetSharedState();
 }
 
 }  // namespace korvex::test

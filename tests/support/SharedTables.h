@@ -5,9 +5,12 @@
 
 namespace korvex::test {
 
-// Empties the process-wide tables that roster tests fill: activity types,
-// grades, templates, public holidays and the %work cache.
-void ResetRosterTables();
+// Puts every piece of process-wide state back as the program starts: the
+// activity types (with their role slots), grades, skills, templates, totals
+// items, holidays and outages, relief map, preference and presentation
+// settings, custom labels, the reserved name, the error log and the INI
+// cache. Every suite resets through this one function.
+void ResetSharedState();
 
 // Adds an activity type with the given id, name and code to the table; the
 // test fails when the table refuses it.
