@@ -4,6 +4,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/WholeFile.h"
 
+#include <atomic>
 #include <fmt/printf.h>
 
 #include <cerrno>
@@ -38,6 +39,13 @@ struct FileStamp {
 
     bool operator==(const FileStamp&) const = default;
 };
+
+// Reads of a file's bytes from the disk, for GetFileReadCount.
+std::atomic<std::uint64_t>& FileReads()
+{
+    static std::atomic<std::uint64_t> reads {0};
+    return reads;
+}
 
 FileStamp StampOf(const struct stat& info)
 {
@@ -159,6 +167,7 @@ CachedFilePtr Load(const fs::path& file)
     auto entry = std::make_shared<CachedFile>();
     entry->stamp = stamp;
     entry->mode = info.st_mode & 07777;
+    ++FileReads();
     entry->bytes.reserve(static_cast<std::size_t>(info.st_size));
     if (const int error = ReadRemaining(fd.Get(), entry->bytes); error != 0)
         ThrowReadError(file, error);
@@ -347,6 +356,11 @@ void ClearCache()
 {
     std::lock_guard lock(Cache().mutex);
     Cache().files.clear();
+}
+
+std::uint64_t GetFileReadCount()
+{
+    return FileReads().load();
 }
 
 }  // namespace korvex::profile
