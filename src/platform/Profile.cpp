@@ -202,8 +202,10 @@ std::optional<struct stat> ReplaceFile(const fs::path& target, std::string_view 
 // Replacing through rename would get past a file's own write protection.
 void CheckWritable(const fs::path& file, const CachedFilePtr& current)
 {
-    if (current && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)
-        ThrowWriteError(file, errno);
+    if (!current)
+        return;
+    if (const int error = WriteProtectionError(file); error != 0)
+        ThrowWriteError(file, error);
 }
 
 // Writes the entry's bytes over the file (`current`: its version now, null
