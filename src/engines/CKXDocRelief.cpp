@@ -96,13 +96,13 @@ void CKXDoc::ReliefForAbsence(const RstrPersonC& absent, const DateC& date)
     const std::int32_t found = FindReliefCandidates(absent, day, candidates, listAll);
     if (listAll) {
         if (found > 0)
-            PickRelief(candidates, previousRelief_, day, false);
+            PickRelief(candidates, reliefSession_.previousRelief, day, false);
         else
             UpdateAllViews(UpdateHint::ReliefListsChanged);
         return;
     }
     if (found > 0)
-        PickRelief(candidates, previousRelief_, day, true);
+        PickRelief(candidates, reliefSession_.previousRelief, day, true);
 }
 
 std::int32_t CKXDoc::FindReliefCandidates(const RstrPersonC& absent, std::int32_t day,
@@ -156,12 +156,12 @@ void CKXDoc::PickRelief(const std::vector<RstrPersonC*>& candidates, const RstrP
     if (!pickOne) {
         for (RstrPersonC* candidate : candidates) {
             if (candidate != nullptr)
-                reliefCandidates_.push_back({candidate, date});
+                reliefSession_.candidates.push_back({candidate, date});
         }
         return;
     }
     if (RstrPersonC* chosen = ChooseOne(candidates, previous))
-        reliefCandidates_.push_back({chosen, date});
+        reliefSession_.candidates.push_back({chosen, date});
 }
 
 std::int32_t CKXDoc::AddFreeMembers(const RstrGroupC* group, const RstrPersonC& absent, std::int32_t day,

@@ -104,7 +104,7 @@ bool CKXDoc::ReinstateReliefs(RstrPersonC& person, const DateC& first, std::int3
     if (restored) {
         RecalcPersonTotals(person);
         SetModifiedFlag();
-        reliefHandled_.clear();
+        reliefSession_.handled.clear();
         UpdateAllViews(UpdateHint::ReliefListsChanged);
         UpdateAllViews(UpdateHint::DaysChanged);
     }

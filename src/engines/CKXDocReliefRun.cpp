@@ -124,8 +124,8 @@ bool CKXDoc::ApplyActivityRange(RstrPersonC& person, const DateC& first, std::in
     auto header = std::make_unique<relLogHdrC>(person, range.first);
     for (std::int32_t day = range.first; day < range.first + range.count; ++day) {
         const DayCodeC set = SetOneDay(person, *header, day, code);
-        if (workPrefsLog_) {
-            workPrefsLogText_ += fmt::sprintf("    %s   %-5.5s     %-10.10s   \r\n",
+        if (reliefSession_.applyingPreferences) {
+            reliefSession_.prefsLogText += fmt::sprintf("    %s   %-5.5s     %-10.10s   \r\n",
                                               startDate_.AddDays(day).GetText(), CodeText(set),
                                               person.GetName());
         }
@@ -195,121 +195,81 @@ void CKXDoc::QueueAbsenceDays(RstrPersonC& person, const std::set<DateC>& dates,
             request.dates.push_back(date);
     }
     if (!request.dates.empty())
-        absenceQueue_.push_back(std::move(request));
+        reliefSession_.Append(std::move(request));
 }
 
 void CKXDoc::StartReliefRun()
 {
-    reliefAskState_ = 0;
-    previousRelief_ = nullptr;
-    reliefHandled_.clear();
-    reliefRestart_ = true;
+    ReliefSession& run = reliefSession_;
+    run.askState = 0;
+    run.previousRelief = nullptr;
+    run.handled.clear();
+    run.Restart();
     ProcessReliefQueue();
-}
-
-bool CKXDoc::SeekNextDate(std::size_t& request, std::int32_t& position) const
-{
-    ++position;
-    while (request < absenceQueue_.size() &&
-           position >= static_cast<std::int32_t>(absenceQueue_[request].dates.size())) {
-        ++request;
-        position = 0;
-    }
-    return request < absenceQueue_.size();
 }
 
 bool CKXDoc::HasPendingRelief() const
 {
-    std::size_t request = reliefRestart_ ? 0 : queueCursor_;
-    std::int32_t position = -1;
-    if (!reliefRestart_ && request < absenceQueue_.size())
-        position = absenceQueue_[request].cursor;
-    return SeekNextDate(request, position);
+    return reliefSession_.HasFurtherDay();
 }
 
 bool CKXDoc::NextPendingRelief()
 {
-    std::size_t request = reliefRestart_ ? 0 : queueCursor_;
-    std::int32_t position = -1;
-    if (!reliefRestart_ && request < absenceQueue_.size())
-        position = absenceQueue_[request].cursor;
-    reliefRestart_ = false;
-    const bool found = SeekNextDate(request, position);
-    queueCursor_ = request;
-    if (found)
-        absenceQueue_[request].cursor = position;
-    return found;
-}
-
-AbsenceRequest* CKXDoc::CurrentRequest()
-{
-    return const_cast<AbsenceRequest*>(std::as_const(*this).CurrentRequest());
-}
-
-const AbsenceRequest* CKXDoc::CurrentRequest() const
-{
-    if (reliefRestart_ || queueCursor_ >= absenceQueue_.size())
-        return nullptr;
-    const AbsenceRequest& request = absenceQueue_[queueCursor_];
-    if (request.cursor < 0 || request.cursor >= static_cast<std::int32_t>(request.dates.size()))
-        return nullptr;
-    return &request;
+    return reliefSession_.MoveToNextDay();
 }
 
 RstrPersonC* CKXDoc::GetPendingReliefPerson() const
 {
-    const AbsenceRequest* request = CurrentRequest();
+    const AbsenceRequest* request = reliefSession_.CurrentRequest();
     return request == nullptr ? nullptr : request->person;
 }
 
 void CKXDoc::FileOpenHeader()
 {
-    if (openHeader_ && openHeader_->GetEntryCount() > 0)
-        reliefLog_->Add(std::move(openHeader_));
-    openHeader_.reset();
-    openHeaderPerson_ = nullptr;
+    if (std::unique_ptr<relLogHdrC> header = reliefSession_.TakeOpenHeader())
+        reliefLog_->Add(std::move(header));
 }
 
 void CKXDoc::ProcessReliefQueue()
 {
+    ReliefSession& run = reliefSession_;
     for (;;) {
         if (!HasPendingRelief() || !NextPendingRelief()) {
-            absenceQueue_.clear();
-            queueCursor_ = 0;
+            run.EmptyQueue();
             FileOpenHeader();
-            workPrefsLog_ = false;
-            workPrefsLastText_ = workPrefsLogText_;
-            noFormalChangePrompt_ = false;
+            run.applyingPreferences = false;
+            run.prefsLastText = run.prefsLogText;
+            run.noFormalChangePrompt = false;
             break;
         }
-        const AbsenceRequest& request = *CurrentRequest();
+        const AbsenceRequest& request = *run.CurrentRequest();
         RstrPersonC& absent = *request.person;
-        const DateC date = request.dates[static_cast<std::size_t>(request.cursor)];
+        const DateC date = run.CurrentDate();
         const DayCodeC code = request.code;
         const std::int32_t day = date.DaysSince(startDate_);
 
         // Candidates left from another day are never applied to this one.
-        std::erase_if(reliefCandidates_, [&date](const PersonDay& entry) { return entry.date != date; });
+        std::erase_if(run.candidates, [&date](const PersonDay& entry) { return entry.date != date; });
         ReliefForAbsence(absent, date);
 
         // A header goes on only with the day its next entry stands for.
-        const bool continues = openHeader_ && openHeaderPerson_ == &absent &&
-                               openHeaderLastDay_.AddDays(1) == date &&
-                               std::int64_t {openHeader_->GetFirstDay()} + openHeader_->GetEntryCount() == day;
+        const bool continues = run.openHeader && run.openHeaderPerson == &absent &&
+                               run.openHeaderLastDay.AddDays(1) == date &&
+                               std::int64_t {run.openHeader->GetFirstDay()} + run.openHeader->GetEntryCount() == day;
         if (!continues) {
             FileOpenHeader();
-            openHeader_ = std::make_unique<relLogHdrC>(absent, day);
+            run.openHeader = std::make_unique<relLogHdrC>(absent, day);
         }
-        openHeaderPerson_ = &absent;
-        openHeaderLastDay_ = date;
+        run.openHeaderPerson = &absent;
+        run.openHeaderLastDay = date;
 
-        if (reliefCandidates_.size() >= 2)
+        if (run.candidates.size() >= 2)
             break;
-        if (reliefCandidates_.size() == 1) {
-            const PersonDay picked = reliefCandidates_.front();
+        if (run.candidates.size() == 1) {
+            const PersonDay picked = run.candidates.front();
             ApplyRelief(absent, picked.person, code, date);
-            reliefHandled_.push_back(picked);
-            reliefCandidates_.clear();
+            run.handled.push_back(picked);
+            run.candidates.clear();
         } else {
             ApplyRelief(absent, nullptr, code, date);
         }
@@ -319,15 +279,16 @@ void CKXDoc::ProcessReliefQueue()
 
 bool CKXDoc::ChooseRelief(RstrPersonC& reliever)
 {
-    const AbsenceRequest* request = CurrentRequest();
+    ReliefSession& run = reliefSession_;
+    const AbsenceRequest* request = run.CurrentRequest();
     if (request == nullptr)
         return false;
-    const DateC date = request->dates[static_cast<std::size_t>(request->cursor)];
+    const DateC date = run.CurrentDate();
     if (!IsInReliefList(&reliever, date, true))
         return false;
     ApplyRelief(*request->person, &reliever, request->code, date);
-    reliefHandled_.push_back({&reliever, date});
-    reliefCandidates_.clear();
+    run.handled.push_back({&reliever, date});
+    run.candidates.clear();
     ProcessReliefQueue();
     UpdateAllViews(UpdateHint::ReliefListsChanged);
     return true;
@@ -335,19 +296,20 @@ bool CKXDoc::ChooseRelief(RstrPersonC& reliever)
 
 void CKXDoc::ClearPendingReliefs()
 {
-    reliefCandidates_.clear();
-    reliefHandled_.clear();
-    absenceQueue_.clear();
-    queueCursor_ = 0;
+    ReliefSession& run = reliefSession_;
+    run.candidates.clear();
+    run.handled.clear();
+    run.EmptyQueue();
     FileOpenHeader();
     UpdateAllViews(UpdateHint::ReliefListsChanged);
 }
 
 bool CKXDoc::IsInReliefList(const RstrPersonC* person, const DateC& date, bool matchPerson) const
 {
+    const std::vector<PersonDay>& candidates = reliefSession_.candidates;
     if (!matchPerson)
-        return !reliefCandidates_.empty() && reliefCandidates_.front().date == date;
-    return std::any_of(reliefCandidates_.begin(), reliefCandidates_.end(), [&](const PersonDay& entry) {
+        return !candidates.empty() && candidates.front().date == date;
+    return std::any_of(candidates.begin(), candidates.end(), [&](const PersonDay& entry) {
         return entry.person == person && entry.date == date;
     });
 }
@@ -363,7 +325,7 @@ void CKXDoc::ApplyRelief(RstrPersonC& absent, RstrPersonC* reliever, DayCodeC co
         return;
     // A day applied outside a run is logged under a header of its own.
     std::unique_ptr<relLogHdrC> ownHeader;
-    relLogHdrC* header = openHeader_.get();
+    relLogHdrC* header = reliefSession_.openHeader.get();
     if (header == nullptr) {
         ownHeader = std::make_unique<relLogHdrC>(absent, day);
         header = ownHeader.get();
@@ -400,8 +362,8 @@ bool CKXDoc::ApplyReliever(RstrPersonC& absent, RstrPersonC& reliever, DayCodeC 
         }
         ApplyCustomisation(&reliever, day, 1, -1);
     }
-    if (workPrefsLog_) {
-        workPrefsLogText_ += fmt::sprintf("    %s   %-5.5s     %-10.10s  %-10.10s \r\n",
+    if (reliefSession_.applyingPreferences) {
+        reliefSession_.prefsLogText += fmt::sprintf("    %s   %-5.5s     %-10.10s  %-10.10s \r\n",
                                           startDate_.AddDays(day).GetText(), CodeText(absentOld),
                                           absent.GetName(), reliever.GetName());
     }
@@ -409,7 +371,7 @@ bool CKXDoc::ApplyReliever(RstrPersonC& absent, RstrPersonC& reliever, DayCodeC 
     changed.Add(&absent, day, 1);
     changed.Add(&reliever, day, 1);
     header.AddEntry(absentOld, &reliever, relieverOld);
-    previousRelief_ = &reliever;
+    reliefSession_.previousRelief = &reliever;
     return true;
 }
 
@@ -418,28 +380,28 @@ bool CKXDoc::ApplyWithoutReliever(RstrPersonC& absent, DayCodeC code, std::int32
 {
     const DayCodeC oldCode = absent.GetDayCode(day);
     if (reliefStrategy_ != RstrTemplateC::kHandledExternally && IsWorkActivity(oldCode.GetActivityType()) &&
-        reliefAskState_ != -1) {
+        reliefSession_.askState != -1) {
         const std::string message = fmt::sprintf("Cannot find relief for %s on date %s", absent.GetName(),
                                                  startDate_.AddDays(day).GetText());
         switch (DayUi().ConfirmReplacement(message)) {
         case ReplacementAnswer::Cancel:
             return false;
         case ReplacementAnswer::YesToAll:
-            reliefAskState_ = -1;
+            reliefSession_.askState = -1;
             break;
         case ReplacementAnswer::Yes:
-            reliefAskState_ = 1;
+            reliefSession_.askState = 1;
             break;
         case ReplacementAnswer::Skip:
             break;
         }
     }
-    if (reliefAskState_ == 0 && !IsOffOrStandbyCode(oldCode)) {
+    if (reliefSession_.askState == 0 && !IsOffOrStandbyCode(oldCode)) {
         header.AddEntry(DayCodeC(0), nullptr, DayCodeC(0));
         return false;
     }
-    if (reliefAskState_ > 0)
-        --reliefAskState_;
+    if (reliefSession_.askState > 0)
+        --reliefSession_.askState;
     // A refused formal change leaves the day as it was: nothing to log.
     if (!ChangeDayCode(absent, code, day))
         return false;
@@ -454,37 +416,13 @@ bool CKXDoc::ApplyWithoutReliever(RstrPersonC& absent, DayCodeC code, std::int32
 
 void CKXDoc::DropReliefRun()
 {
-    absenceQueue_.clear();
-    queueCursor_ = 0;
-    reliefRestart_ = true;
-    openHeader_.reset();
-    openHeaderPerson_ = nullptr;
-    openHeaderLastDay_ = DateC();
-    reliefAskState_ = 0;
-    reliefHandled_.clear();
-    workPrefsLog_ = false;
-    noFormalChangePrompt_ = false;
+    reliefSession_.Drop();
 }
 
 void CKXDoc::ForgetReliefPerson(const RstrPersonC* person)
 {
-    std::erase_if(reliefHandled_, [person](const PersonDay& entry) { return entry.person == person; });
-    if (openHeaderPerson_ == person)
-        FileOpenHeader();
-    // The candidates of a day of the person's go with its requests.
-    if (GetPendingReliefPerson() == person)
-        reliefCandidates_.clear();
-    for (std::size_t i = absenceQueue_.size(); i-- > 0;) {
-        if (absenceQueue_[i].person != person)
-            continue;
-        absenceQueue_.erase(absenceQueue_.begin() + static_cast<std::ptrdiff_t>(i));
-        if (i < queueCursor_) {
-            --queueCursor_;
-        } else if (i == queueCursor_ && queueCursor_ < absenceQueue_.size()) {
-            // The walk goes on with the first date of the request after it.
-            absenceQueue_[queueCursor_].cursor = -1;
-        }
-    }
+    if (std::unique_ptr<relLogHdrC> header = reliefSession_.Forget(person))
+        reliefLog_->Add(std::move(header));
 }
 
 }  // namespace korvex

@@ -83,10 +83,8 @@ void CKXDoc::SetDefaults()
     currentDateShown_ = false;
     findText_.clear();
 
-    noFormalChangePrompt_ = false;
-    workPrefsLog_ = false;
-    workPrefsLogText_.clear();
-    workPrefsLastText_.clear();
+    reliefSession_.prefsLogText.clear();
+    reliefSession_.prefsLastText.clear();
 }
 
 void CKXDoc::AddDefaultShiftOffsets()
@@ -124,8 +122,6 @@ void CKXDoc::ForgetAllReferences()
     selectedPerson_ = nullptr;
     selectedGroup_ = nullptr;
     lastFound_ = nullptr;
-    reliefCandidates_.clear();
-    previousRelief_ = nullptr;
     DropReliefRun();
 }
 
@@ -139,9 +135,6 @@ void CKXDoc::ForgetPerson(const RstrPersonC* person)
     }
     if (lastFound_ == person)
         lastFound_ = nullptr;
-    std::erase_if(reliefCandidates_, [person](const PersonDay& entry) { return entry.person == person; });
-    if (previousRelief_ == person)
-        previousRelief_ = nullptr;
     ForgetReliefPerson(person);
 }
 

@@ -5,6 +5,7 @@
 #include "model/DateC.h"
 #include "model/PersonDay.h"
 #include "model/PtrArrayC.h"
+#include "model/ReliefSession.h"
 #include "model/RstrDaysC.h"
 #include "model/RstrGroupC.h"
 #include "model/ShiftOffsetC.h"
@@ -233,7 +234,8 @@ public:
     bool GenerateRange(std::int32_t from, std::int32_t count);
     // The customisers that work across people, over days [from, from +
     // count): the matrix patterns, then (one pattern for all groups) the
-    // overflow customiser when pattern record 0 asks for it.
+    // overflow customiser when pattern record 0 asks for it and everybody's
+    // work preferences.
     void CustomiseRange(std::int32_t from, std::int32_t count);
     // Passes days [from, from + count) of the person through the pattern's
     // customisation (not-counted days, split days and days naming no type
@@ -339,13 +341,13 @@ public:
     void PickRelief(const std::vector<RstrPersonC*>& candidates, const RstrPersonC* previous,
                     std::int32_t day, bool pickOne);
     // The people offered as reliefs (a copy, in the order appended).
-    std::vector<PersonDay> GetReliefCandidates() const { return reliefCandidates_; }
-    void ClearReliefCandidates() { reliefCandidates_.clear(); }
+    std::vector<PersonDay> GetReliefCandidates() const { return reliefSession_.candidates; }
+    void ClearReliefCandidates() { reliefSession_.candidates.clear(); }
     // The reliever last applied in the current relief run (null for none);
     // ReliefForAbsence prefers it. The run sets it when it applies a relief
     // and clears it when it starts.
-    RstrPersonC* GetPreviousRelief() const { return previousRelief_; }
-    void SetPreviousRelief(RstrPersonC* person) { previousRelief_ = person; }
+    RstrPersonC* GetPreviousRelief() const { return reliefSession_.previousRelief; }
+    void SetPreviousRelief(RstrPersonC* person) { reliefSession_.previousRelief = person; }
 
     // --- Relief run (CKXDocReliefRun.cpp) --------------------------------
     // Absences are queued and their days walked in order; each day's
@@ -378,7 +380,7 @@ public:
     // there is none.
     bool NextPendingRelief();
     // The next walk starts at the first request.
-    void RestartPendingReliefs() { reliefRestart_ = true; }
+    void RestartPendingReliefs() { reliefSession_.Restart(); }
     // The person of the request being handled; null after a restart or at
     // the end of the queue.
     RstrPersonC* GetPendingReliefPerson() const;
@@ -403,7 +405,7 @@ public:
     // the date is that of the first candidate.
     bool IsInReliefList(const RstrPersonC* person, const DateC& date, bool matchPerson) const;
     // The reliefs applied in the current run (a copy, in the order applied).
-    std::vector<PersonDay> GetHandledReliefs() const { return reliefHandled_; }
+    std::vector<PersonDay> GetHandledReliefs() const { return reliefSession_.handled; }
 
     // --- Roster file (CKXDocSerialize.cpp) -------------------------------
     // Writes the whole roster in the current file version, or reads a roster
@@ -528,15 +530,35 @@ public:
     bool IsActivityTypeUsed(const ActivityType& type, std::string& message) const;
 
     // Set while work preferences are applied: no formal change is asked.
-    void SetNoFormalChangePrompt(bool set) { noFormalChangePrompt_ = set; }
-    bool GetNoFormalChangePrompt() const { return noFormalChangePrompt_; }
+    void SetNoFormalChangePrompt(bool set) { reliefSession_.noFormalChangePrompt = set; }
+    bool GetNoFormalChangePrompt() const { return reliefSession_.noFormalChangePrompt; }
     // Set while work preferences are applied: reliefs and days taken off
     // are written to the work-preferences log text, which the end of a
     // relief run copies to the last log text.
-    void SetApplyingPreferences(bool set) { workPrefsLog_ = set; }
-    bool IsApplyingPreferences() const { return workPrefsLog_; }
-    const std::string& GetWorkPrefsLogText() const { return workPrefsLogText_; }
-    const std::string& GetWorkPrefsLastText() const { return workPrefsLastText_; }
+    void SetApplyingPreferences(bool set) { reliefSession_.applyingPreferences = set; }
+    bool IsApplyingPreferences() const { return reliefSession_.applyingPreferences; }
+    const std::string& GetWorkPrefsLogText() const { return reliefSession_.prefsLogText; }
+    const std::string& GetWorkPrefsLastText() const { return reliefSession_.prefsLastText; }
+
+    // --- Work preferences (CKXDocWorkPrefs.cpp) ---------------------------
+    // Rebuilds the unavailable dates of every person of the active groups
+    // from their work-preference notes, in note order: a repeating day gives
+    // its repeats from its first date, every `interval` weeks (its first
+    // date alone for an interval of 0 or below), on or after the roster's
+    // first day and up to its last date or the roster's last day; the
+    // holidays preference gives the public holidays of the person's holiday
+    // calendar within the roster (none without a calendar).
+    void RebuildUnavailability();
+    // Applies the work preferences of the person, or of everybody for null,
+    // to days [from, from + count) (CWorkPrefsApplier), with a fresh log that
+    // begins with the date and time of the run. While it runs no formal
+    // change is asked and every day taken off or relieved is logged. When it
+    // ends with a relief run paused, both flags stay set until that run ends
+    // or is abandoned; otherwise they are cleared and the log becomes the
+    // last log.
+    void ApplyWorkPreferences(std::int32_t from, std::int32_t count, RstrPersonC* person);
+    // Empties the work-preferences log (not the last log).
+    void ClearWorkPrefsLog();
 
     // --- Totals period ---------------------------------------------------
     // First day of the totals period; -1 means the cycle that contains today.
@@ -695,12 +717,6 @@ private:
                                        std::int32_t day, std::vector<RstrPersonC*>& candidates) const;
 
     // Relief run (CKXDocReliefRun.cpp).
-    // The request of the day being walked; null when none.
-    AbsenceRequest* CurrentRequest();
-    const AbsenceRequest* CurrentRequest() const;
-    // Moves the walk on from (request, position) to the next date; true
-    // when one is found.
-    bool SeekNextDate(std::size_t& request, std::int32_t& position) const;
     // Files the open header when it holds entries and drops it.
     void FileOpenHeader();
     // Ends the run state when the roster is emptied: nothing is filed.
@@ -789,29 +805,8 @@ private:
     std::string findText_;
     RstrPersonC* lastFound_ = nullptr;
 
-    // The relief run's people offered for the current day, and its last
-    // applied reliever.
-    std::vector<PersonDay> reliefCandidates_;
-    RstrPersonC* previousRelief_ = nullptr;
-    // The rest of the relief run: the queue with the request being walked
-    // (each request keeps its own date position), the restart flag, the
-    // header being filled with its person and last day, the ask state (0
-    // ask, 1 apply the current day, -1 apply every day) and the reliefs
-    // applied.
-    std::vector<AbsenceRequest> absenceQueue_;
-    std::size_t queueCursor_ = 0;
-    bool reliefRestart_ = true;
-    std::unique_ptr<relLogHdrC> openHeader_;
-    RstrPersonC* openHeaderPerson_ = nullptr;
-    DateC openHeaderLastDay_;
-    std::int32_t reliefAskState_ = 0;
-    std::vector<PersonDay> reliefHandled_;
-
-    // Work preferences being applied.
-    bool noFormalChangePrompt_ = false;
-    bool workPrefsLog_ = false;
-    std::string workPrefsLogText_;
-    std::string workPrefsLastText_;
+    // The relief run and the work preferences being applied.
+    ReliefSession reliefSession_;
 
     // Document state and the hooks the program sets.
     bool modified_ = false;

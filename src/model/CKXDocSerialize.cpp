@@ -257,6 +257,7 @@ void CKXDoc::FinishRead()
     ForgetAllReferences();
     RecalcAllTotals();
     NumberLines();
+    RebuildUnavailability();
     UpdateAllViews(UpdateHint::ViewChanged);
 }
 
