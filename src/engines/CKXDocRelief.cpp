@@ -153,14 +153,18 @@ void CKXDoc::PickRelief(const std::vector<RstrPersonC*>& candidates, const RstrP
                         std::int32_t day, bool pickOne)
 {
     const DateC date = startDate_.AddDays(day);
+    // Nobody whose line does not reach the day can take it over.
+    std::vector<RstrPersonC*> able;
+    for (RstrPersonC* candidate : candidates) {
+        if (candidate != nullptr && day >= 0 && day < candidate->GetDayCount())
+            able.push_back(candidate);
+    }
     if (!pickOne) {
-        for (RstrPersonC* candidate : candidates) {
-            if (candidate != nullptr)
-                reliefSession_.candidates.push_back({candidate, date});
-        }
+        for (RstrPersonC* candidate : able)
+            reliefSession_.candidates.push_back({candidate, date});
         return;
     }
-    if (RstrPersonC* chosen = ChooseOne(candidates, previous))
+    if (RstrPersonC* chosen = ChooseOne(able, previous))
         reliefSession_.candidates.push_back({chosen, date});
 }
 

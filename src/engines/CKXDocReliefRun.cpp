@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace korvex {
@@ -60,6 +61,39 @@ const ActivityType* ReliefActivityOf(DayCodeC absentCode)
     return FindActivityTypeByCode(type->reliefActivityCode);
 }
 
+// The change-log headers of a direct change: each run of consecutive days
+// that really changed gets one header, filed when the run breaks or ends,
+// since a header's entries stand for consecutive days.
+class ChangedDays {
+public:
+    ChangedDays(ReliefLogC& log, RstrPersonC& person) : log_(log), person_(person) {}
+    ChangedDays(const ChangedDays&) = delete;
+    ChangedDays& operator=(const ChangedDays&) = delete;
+    ~ChangedDays() { File(); }
+
+    void Add(std::int32_t day, DayCodeC oldCode)
+    {
+        if (header_ && std::int64_t {header_->GetFirstDay()} + header_->GetEntryCount() != day)
+            File();
+        if (!header_)
+            header_ = std::make_unique<relLogHdrC>(person_, day);
+        header_->AddEntry(oldCode, nullptr, DayCodeC(0));
+        any_ = true;
+    }
+    void File()
+    {
+        if (header_)
+            log_.Add(std::move(header_));
+    }
+    bool Any() const { return any_; }
+
+private:
+    ReliefLogC& log_;
+    RstrPersonC& person_;
+    std::unique_ptr<relLogHdrC> header_;
+    bool any_ = false;
+};
+
 }  // namespace
 
 // --- Setting days ------------------------------------------------------------------
@@ -83,18 +117,22 @@ bool CKXDoc::SetDayActivity(RstrPersonC& person, const DateC& first, std::int32_
     if (leave && (userRights_ & kRightMandatoryLeaveNote) != 0) {
         // The leave notes of the range give way to the new one; they are put
         // back when no new one is given, so a cancel changes nothing.
-        std::vector<std::unique_ptr<CNote>> replaced;
+        // Each note is put back at the list position it was taken from, the
+        // last taken first, so the list is as it was.
+        std::vector<std::pair<std::int32_t, std::unique_ptr<CNote>>> replaced;
         CNotes& notes = person.GetNotes();
         for (std::int32_t k = 0; k < range.count; ++k) {
             const DateC date = from.AddDays(k);
             if (!notes.HasNoteOn(date))
                 continue;
-            if (CNote* note = notes.FindCovering(date, NoteKind::LeaveNote))
-                replaced.push_back(notes.Remove(note));
+            if (CNote* note = notes.FindCovering(date, NoteKind::LeaveNote)) {
+                const std::int32_t index = notes.IndexOf(note);
+                replaced.emplace_back(index, notes.Remove(note));
+            }
         }
         if (!AddLeaveNote(person, from, range.count)) {
-            for (std::unique_ptr<CNote>& note : replaced)
-                notes.Add(std::move(note));
+            for (auto it = replaced.rbegin(); it != replaced.rend(); ++it)
+                notes.Insert(it->first, std::move(it->second));
             return false;
         }
     }
@@ -103,10 +141,15 @@ bool CKXDoc::SetDayActivity(RstrPersonC& person, const DateC& first, std::int32_
         QueueAbsence(person, from, range.count, code);
         return true;
     }
-    auto header = std::make_unique<relLogHdrC>(person, range.first);
-    for (std::int32_t day = range.first; day < range.first + range.count; ++day)
-        SetOneDay(person, *header, day, code);
-    reliefLog_->Add(std::move(header));
+    ChangedDays changed(*reliefLog_, person);
+    for (std::int32_t day = range.first; day < range.first + range.count; ++day) {
+        const DayCodeC oldCode = person.GetDayCode(day);
+        if (SetOneDay(person, day, code))
+            changed.Add(day, oldCode);
+    }
+    changed.File();
+    if (!changed.Any())
+        return false;
     PersonDaysChanged(person);
     SetModifiedFlag();
     UpdateAllViews(UpdateHint::DaysChanged);
@@ -121,26 +164,28 @@ bool CKXDoc::ApplyActivityRange(RstrPersonC& person, const DateC& first, std::in
     const DayRange range = ClipDays(first.DaysSince(startDate_), dayCount, person.GetDayCount());
     if (range.count == 0)
         return false;
-    auto header = std::make_unique<relLogHdrC>(person, range.first);
+    ChangedDays changed(*reliefLog_, person);
     for (std::int32_t day = range.first; day < range.first + range.count; ++day) {
-        const DayCodeC set = SetOneDay(person, *header, day, code);
+        const DayCodeC oldCode = person.GetDayCode(day);
+        const std::optional<DayCodeC> set = SetOneDay(person, day, code);
+        if (!set)
+            continue;
+        changed.Add(day, oldCode);
         if (reliefSession_.applyingPreferences) {
             reliefSession_.prefsLogText += fmt::sprintf("    %s   %-5.5s     %-10.10s   \r\n",
-                                              startDate_.AddDays(day).GetText(), CodeText(set),
-                                              person.GetName());
+                                                        startDate_.AddDays(day).GetText(), CodeText(*set),
+                                                        person.GetName());
         }
         PersonDaysChanged(person);
         SetModifiedFlag();
         UpdateAllViews(UpdateHint::DaysChanged);
     }
-    reliefLog_->Add(std::move(header));
     return true;
 }
 
-DayCodeC CKXDoc::SetOneDay(RstrPersonC& person, relLogHdrC& header, std::int32_t day, DayCodeC code)
+std::optional<DayCodeC> CKXDoc::SetOneDay(RstrPersonC& person, std::int32_t day, DayCodeC code)
 {
     const DayCodeC oldCode = person.GetDayCode(day);
-    header.AddEntry(oldCode, nullptr, DayCodeC(0));
     // The customisation is tried on the new code and the day put back, so
     // that the user decides which code is set.
     person.SetDayCode(code, day);
@@ -155,8 +200,9 @@ DayCodeC CKXDoc::SetOneDay(RstrPersonC& person, relLogHdrC& header, std::int32_t
         if (MessageUi().AskYesNo(question) == Answer::Yes)
             chosen = customised;
     }
-    if (ChangeDayCode(person, chosen, day))
-        KeepDayOff(person, day, oldCode);
+    if (!ChangeDayCode(person, chosen, day))
+        return std::nullopt;
+    KeepDayOff(person, day, oldCode);
     return chosen;
 }
 
@@ -203,14 +249,22 @@ void CKXDoc::StartReliefRun()
     ReliefSession& run = reliefSession_;
     run.askState = 0;
     run.previousRelief = nullptr;
-    run.handled.clear();
-    run.Restart();
+    run.candidates.clear();
+    if (run.paused) {
+        // A paused run goes on from the day it waits on: the days before it
+        // are applied and logged already, and keep their green marks.
+        run.paused = false;
+        run.RetakeCurrentDay();
+    } else {
+        run.handled.clear();
+        run.Restart();
+    }
     ProcessReliefQueue();
 }
 
 bool CKXDoc::HasPendingRelief() const
 {
-    return reliefSession_.HasFurtherDay();
+    return reliefSession_.paused || reliefSession_.HasFurtherDay();
 }
 
 bool CKXDoc::NextPendingRelief()
@@ -233,8 +287,9 @@ void CKXDoc::FileOpenHeader()
 void CKXDoc::ProcessReliefQueue()
 {
     ReliefSession& run = reliefSession_;
+    run.paused = false;
     for (;;) {
-        if (!HasPendingRelief() || !NextPendingRelief()) {
+        if (!run.HasFurtherDay() || !NextPendingRelief()) {
             run.EmptyQueue();
             FileOpenHeader();
             run.applyingPreferences = false;
@@ -248,13 +303,13 @@ void CKXDoc::ProcessReliefQueue()
         const DayCodeC code = request.code;
         const std::int32_t day = date.DaysSince(startDate_);
 
-        // Candidates left from another day are never applied to this one.
-        std::erase_if(run.candidates, [&date](const PersonDay& entry) { return entry.date != date; });
+        // Only this day's own search offers candidates for it.
+        run.candidates.clear();
         ReliefForAbsence(absent, date);
 
-        // A header goes on only with the day its next entry stands for.
+        // A header goes on only with the day its next entry stands for (a
+        // paused day taken again is that day still).
         const bool continues = run.openHeader && run.openHeaderPerson == &absent &&
-                               run.openHeaderLastDay.AddDays(1) == date &&
                                std::int64_t {run.openHeader->GetFirstDay()} + run.openHeader->GetEntryCount() == day;
         if (!continues) {
             FileOpenHeader();
@@ -263,12 +318,14 @@ void CKXDoc::ProcessReliefQueue()
         run.openHeaderPerson = &absent;
         run.openHeaderLastDay = date;
 
-        if (run.candidates.size() >= 2)
+        if (run.candidates.size() >= 2) {
+            run.paused = true;
             break;
+        }
         if (run.candidates.size() == 1) {
             const PersonDay picked = run.candidates.front();
-            ApplyRelief(absent, picked.person, code, date);
-            run.handled.push_back(picked);
+            if (ApplyRelief(absent, picked.person, code, date))
+                run.handled.push_back(picked);
             run.candidates.clear();
         } else {
             ApplyRelief(absent, nullptr, code, date);
@@ -281,13 +338,14 @@ bool CKXDoc::ChooseRelief(RstrPersonC& reliever)
 {
     ReliefSession& run = reliefSession_;
     const AbsenceRequest* request = run.CurrentRequest();
-    if (request == nullptr)
+    if (!run.paused || request == nullptr)
         return false;
     const DateC date = run.CurrentDate();
     if (!IsInReliefList(&reliever, date, true))
         return false;
-    ApplyRelief(*request->person, &reliever, request->code, date);
-    run.handled.push_back({&reliever, date});
+    run.paused = false;
+    if (ApplyRelief(*request->person, &reliever, request->code, date))
+        run.handled.push_back({&reliever, date});
     run.candidates.clear();
     ProcessReliefQueue();
     UpdateAllViews(UpdateHint::ReliefListsChanged);
@@ -299,8 +357,14 @@ void CKXDoc::ClearPendingReliefs()
     ReliefSession& run = reliefSession_;
     run.candidates.clear();
     run.handled.clear();
+    run.paused = false;
     run.EmptyQueue();
     FileOpenHeader();
+    // An abandoned run ends a work-preferences run as well.
+    if (run.applyingPreferences)
+        run.prefsLastText = run.prefsLogText;
+    run.applyingPreferences = false;
+    run.noFormalChangePrompt = false;
     UpdateAllViews(UpdateHint::ReliefListsChanged);
 }
 
@@ -316,16 +380,21 @@ bool CKXDoc::IsInReliefList(const RstrPersonC* person, const DateC& date, bool m
 
 // --- One day -----------------------------------------------------------------------
 
-void CKXDoc::ApplyRelief(RstrPersonC& absent, RstrPersonC* reliever, DayCodeC code, const DateC& date)
+bool CKXDoc::ApplyRelief(RstrPersonC& absent, RstrPersonC* reliever, DayCodeC code, const DateC& date)
 {
     if (!date.IsSet())
-        return;
+        return false;
     const std::int32_t day = date.DaysSince(startDate_);
     if (!IsOnLine(absent, day))
-        return;
-    // A day applied outside a run is logged under a header of its own.
+        return false;
+    // Only the day the run is on goes into its open header; any other day
+    // is logged under a header of its own.
+    const ReliefSession& run = reliefSession_;
     std::unique_ptr<relLogHdrC> ownHeader;
-    relLogHdrC* header = reliefSession_.openHeader.get();
+    relLogHdrC* header = nullptr;
+    if (run.openHeader && run.openHeaderPerson == &absent && run.openHeaderLastDay == date &&
+        std::int64_t {run.openHeader->GetFirstDay()} + run.openHeader->GetEntryCount() == day)
+        header = run.openHeader.get();
     if (header == nullptr) {
         ownHeader = std::make_unique<relLogHdrC>(absent, day);
         header = ownHeader.get();
@@ -339,10 +408,11 @@ void CKXDoc::ApplyRelief(RstrPersonC& absent, RstrPersonC* reliever, DayCodeC co
     if (ownHeader && ownHeader->GetEntryCount() > 0)
         reliefLog_->Add(std::move(ownHeader));
     if (!announce)
-        return;
+        return false;
     RecalcPersonTotals(absent);
     SetModifiedFlag();
     UpdateAllViews(UpdateHint::ReliefApplied, &changed);
+    return true;
 }
 
 bool CKXDoc::ApplyReliever(RstrPersonC& absent, RstrPersonC& reliever, DayCodeC code, std::int32_t day,

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -287,8 +288,9 @@ public:
     // code back to the person and to the day's reliever (found by group and
     // name among the active groups), and leave notes starting on a reverted
     // day and formal changes on it are removed. Skipped days stay as they
-    // are. A day is reverted whole or not at all: a day whose reliever is
-    // missing, or that lies outside a day line, is left alone and logged.
+    // are. A day outside the person's line is left alone and logged. A
+    // reliever who cannot be found, or whose line does not hold the day, is
+    // logged and left alone, and the person's own day is still restored.
     // The header is removed, even when only some of its days were asked
     // for. When a day was restored, the totals of the people changed are
     // recalculated, the document is marked modified and hints 13 and 0 are
@@ -337,7 +339,8 @@ public:
     // With it, only one: `previous` when it is among them, else the least
     // loaded, the earlier on a tie. The load is the sum of the candidate's
     // day counts of every work activity, plus once more those of Rday and
-    // Rnight. Nothing for no candidates.
+    // Rnight. Nothing for no candidates. A candidate whose line does not
+    // reach the day is left out.
     void PickRelief(const std::vector<RstrPersonC*>& candidates, const RstrPersonC* previous,
                     std::int32_t day, bool pickOne);
     // The people offered as reliefs (a copy, in the order appended).
@@ -368,13 +371,15 @@ public:
     // Appends one request for the dates within the person's line; none for
     // no such date.
     void QueueAbsenceDays(RstrPersonC& person, const std::set<DateC>& dates, DayCodeC code);
-    // Resets the ask state, the previous relief and the handled list, and
-    // walks the queue from its first request.
+    // Resets the ask state, the previous relief and the candidate list, and
+    // walks the queue: a paused run from the day it waits on (its handled
+    // list kept), else from the first request with an empty handled list.
     void StartReliefRun();
     // Walks the queue until it is empty (the open header is filed and the
     // work-preferences run ends) or a day needs the user's choice; hint 13.
     void ProcessReliefQueue();
-    // Whether the walk has a further day to take.
+    // Whether a run is pending: paused on a day (its last day included)
+    // or with a further day to take.
     bool HasPendingRelief() const;
     // Moves the walk to the next day (the first after a restart); false when
     // there is none.
@@ -389,13 +394,19 @@ public:
     // paused or the reliever is not a candidate of the day.
     bool ChooseRelief(RstrPersonC& reliever);
     // Abandons a paused run: the queue and both lists are emptied, the days
-    // applied so far stay logged under their header; hint 13.
+    // applied so far stay logged under their header; a work-preferences run
+    // ends with it (both of its flags cleared, its log kept as the last
+    // log); hint 13.
     void ClearPendingReliefs();
     // Applies one absence day: with a reliever both days are set and
     // logged; without one "Confirm Replacement" decides (for a work day,
     // unless reliefs are handled outside the roster) whether the day is set,
-    // logged as skipped or left alone. Hint 2 with the changed cells.
-    void ApplyRelief(RstrPersonC& absent, RstrPersonC* reliever, DayCodeC code, const DateC& date);
+    // logged as skipped or left alone. Hint 2 with the changed cells. The
+    // day the run is on is logged in the run's open header; any other day
+    // (outside a run, or of another person) under a header of its own.
+    // True when the day changed; false when it was skipped, cancelled or
+    // refused by the formal-change check.
+    bool ApplyRelief(RstrPersonC& absent, RstrPersonC* reliever, DayCodeC code, const DateC& date);
     // Sets the code on the days of the range within the person's line
     // without reliefs, under one header; hint 0 after each day. False for
     // no such day.
@@ -723,11 +734,12 @@ private:
     void DropReliefRun();
     // Drops the person's requests and list entries; its open header is filed.
     void ForgetReliefPerson(const RstrPersonC* person);
-    // One day of a direct change: logs the old code in the header, sets the
-    // code (or the one the customisation gives, when the user takes it),
-    // and Unavailable or Off for leave over a day off. Answers the code asked
-    // for after the customisation question.
-    DayCodeC SetOneDay(RstrPersonC& person, relLogHdrC& header, std::int32_t day, DayCodeC code);
+    // One day of a direct change: sets the code (or the one the
+    // customisation gives, when the user takes it), and Unavailable or Off
+    // for leave over a day off. Answers the code chosen after the
+    // customisation question; none when the formal-change check refused the
+    // day, which is then unchanged.
+    std::optional<DayCodeC> SetOneDay(RstrPersonC& person, std::int32_t day, DayCodeC code);
     // Leave set on a day that was Off or Standby leaves the day Unavailable
     // (when the roster uses it) or Off instead.
     void KeepDayOff(RstrPersonC& person, std::int32_t day, DayCodeC oldCode);

@@ -62,7 +62,8 @@ public:
     // the person's it is handed back to be filed.
     std::unique_ptr<relLogHdrC> Forget(const RstrPersonC* person);
 
-    // The header being filled, its person and the date of its last day.
+    // The header being filled, its person and the date of the day it is
+    // taking (the last one walked).
     std::unique_ptr<relLogHdrC> openHeader;
     RstrPersonC* openHeaderPerson = nullptr;
     DateC openHeaderLastDay;
