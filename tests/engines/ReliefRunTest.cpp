@@ -10,6 +10,7 @@
 #include "model/RstrTemplateC.h"
 #include "model/relLogHdrC.h"
 #include "support/CKXDocTestAccess.h"
+#include "support/ReliefOffers.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 
@@ -65,6 +66,7 @@ protected:
         document = std::make_unique<CKXDoc>();
         document->SetStartDate(kStart);
         document->SetDayCount(kDays);
+        offers = std::make_unique<test::ReliefOffers>(*document);
         document->AddObserver([this](UpdateHint hint, const CUpdates* changed) { Observe(hint, changed); });
     }
 
@@ -73,6 +75,7 @@ protected:
         EXPECT_TRUE(ui.AllAnswersUsed());
         EXPECT_TRUE(ui.AllDialogsUsed());
         document.reset();
+        offers.reset();
         relLogHdrC::SetLoggedInUser("");
         test::ResetSharedState();
     }
@@ -164,23 +167,12 @@ protected:
         return texts;
     }
 
-    // What a relief selector would let through: the people offered for a
-    // day join the candidate list while that day is searched (the search
-    // announces hint 13 when the selector itself lets nobody through).
-    void Offer(std::int32_t day, std::vector<RstrPersonC*> people) { offers[day] = std::move(people); }
+    void Offer(std::int32_t day, std::vector<RstrPersonC*> people) { offers->Offer(day, std::move(people)); }
 
     void Observe(UpdateHint hint, const CUpdates*)
     {
         hints.push_back(hint);
-        if (hint != UpdateHint::ReliefListsChanged)
-            return;
-        const DateC searched = CKXDocTestAccess::CurrentReliefDate(*document);
-        const auto offer = offers.find(searched.DaysSince(kStart));
-        if (searched.IsSet() && offer != offers.end()) {
-            const std::vector<RstrPersonC*> people = offer->second;
-            offers.erase(offer);
-            document->PickRelief(people, nullptr, searched.DaysSince(kStart), false);
-        }
+        offers->Observe(hint);
     }
 
     void Queue(RstrPersonC& person, const std::set<std::int32_t>& days, char code)
@@ -206,7 +198,7 @@ protected:
     test::ScriptedUi ui;
     std::unique_ptr<CKXDoc> document;
     std::vector<UpdateHint> hints;
-    std::map<std::int32_t, std::vector<RstrPersonC*>> offers;
+    std::unique_ptr<test::ReliefOffers> offers;
 };
 
 // --- Headers ---------------------------------------------------------------------------
@@ -578,7 +570,7 @@ TEST_F(ReliefRunTest, EmptyingTheRosterEndsAPausedRun)
 
     // A new roster's run starts clean: the dropped header is not filed.
     document->SetStartDate(kStart);
-    offers.clear();
+    offers->Clear();
     Build({"DDDD", "OOOO"});
     document->QueueAbsence(Person(0), Day(0), 1, Code('L'));
     EXPECT_EQ(Log(), "P11@0[D/P12:O]");
@@ -597,7 +589,7 @@ TEST_F(ReliefRunTest, PersonLeavingTheRosterLeavesTheRun)
     EXPECT_FALSE(document->ChooseRelief(Person(2)));
 
     // A reliever leaving drops only its own entries.
-    offers.clear();
+    offers->Clear();
     Offer(1, {&Person(1), &Person(2)});
     Queue(Person(3), {1}, 'L');
     document->StartReliefRun();
