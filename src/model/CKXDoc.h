@@ -86,7 +86,8 @@ public:
     // sets the defaults and sends hint 8. The
     // cut-and-paste block survives.
     void ResetRoster();
-    // The framework's emptying step: ResetRoster.
+    // Empties the document before a new roster is made or the roster is
+    // closed (the first step of OnNewDocument): ResetRoster.
     void DeleteContents();
 
     bool IsModified() const { return modified_; }
