@@ -7,6 +7,7 @@ packages=(
   libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
   unixodbc-dev libsqliteodbc
   qt6-base-dev fonts-liberation fonts-dejavu-core
+  libsodium-dev
 )
 
 missing=()

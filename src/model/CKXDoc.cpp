@@ -83,8 +83,10 @@ void CKXDoc::SetDefaults()
     currentDateShown_ = false;
     findText_.clear();
 
-    reliefSession_.prefsLogText.clear();
-    reliefSession_.prefsLastText.clear();
+    noFormalChangePrompt_ = false;
+    workPrefsLog_ = false;
+    workPrefsLogText_.clear();
+    workPrefsLastText_.clear();
 }
 
 void CKXDoc::AddDefaultShiftOffsets()
@@ -122,6 +124,8 @@ void CKXDoc::ForgetAllReferences()
     selectedPerson_ = nullptr;
     selectedGroup_ = nullptr;
     lastFound_ = nullptr;
+    reliefCandidates_.clear();
+    previousRelief_ = nullptr;
     DropReliefRun();
 }
 
@@ -135,6 +139,9 @@ void CKXDoc::ForgetPerson(const RstrPersonC* person)
     }
     if (lastFound_ == person)
         lastFound_ = nullptr;
+    std::erase_if(reliefCandidates_, [person](const PersonDay& entry) { return entry.person == person; });
+    if (previousRelief_ == person)
+        previousRelief_ = nullptr;
     ForgetReliefPerson(person);
 }
 
@@ -366,7 +373,7 @@ RstrPersonC* CKXDoc::GetLastPerson() const
 
 DateC CKXDoc::GetFirstVisibleDate() const
 {
-    if ((userRights_ & kRightViewRestrictedData) != 0 || historyWeeks_ == -1)
+    if ((GetUserRights() & kRightViewRestrictedData) != 0 || historyWeeks_ == -1)
         return startDate_;
     const DateC today = Today();
     if (!today.IsSet())

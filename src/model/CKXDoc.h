@@ -5,9 +5,9 @@
 #include "model/DateC.h"
 #include "model/PersonDay.h"
 #include "model/PtrArrayC.h"
-#include "model/ReliefSession.h"
 #include "model/RstrDaysC.h"
 #include "model/RstrGroupC.h"
+#include "model/SessionUser.h"
 #include "model/ShiftOffsetC.h"
 #include "model/TimebaseC.h"
 #include "model/UpdateHint.h"
@@ -19,7 +19,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -61,12 +60,12 @@ public:
     static constexpr std::uint32_t kPersonalTotals = 0x4;
 
     // The right that lets a user see days before the history limit.
-    static constexpr std::uint32_t kRightViewRestrictedData = 0x4000;
+    static constexpr std::uint32_t kRightViewRestrictedData = RightBits(UserRight::ViewRestrictedData);
     // The rights the day edits test: changing restricted periods after a
     // question, and the mandatory roster and leave notes.
-    static constexpr std::uint32_t kRightChangeRestrictedPeriods = 0x20;
-    static constexpr std::uint32_t kRightMandatoryRosterNote = 0x100;
-    static constexpr std::uint32_t kRightMandatoryLeaveNote = 0x200;
+    static constexpr std::uint32_t kRightChangeRestrictedPeriods = RightBits(UserRight::ChangeRestrictedPeriods);
+    static constexpr std::uint32_t kRightMandatoryRosterNote = RightBits(UserRight::MandatoryRosterNote);
+    static constexpr std::uint32_t kRightMandatoryLeaveNote = RightBits(UserRight::MandatoryLeaveNote);
 
     // Number of the unnamed filed values C1..C6.
     static constexpr std::size_t kValueCCount = 6;
@@ -86,8 +85,7 @@ public:
     // sets the defaults and sends hint 8. The
     // cut-and-paste block survives.
     void ResetRoster();
-    // Empties the document before a new roster is made or the roster is
-    // closed (the first step of OnNewDocument): ResetRoster.
+    // The framework's emptying step: ResetRoster.
     void DeleteContents();
 
     bool IsModified() const { return modified_; }
@@ -105,12 +103,22 @@ public:
     void SetTotalsPeriodCallback(TotalsPeriodCallback callback) { totalsPeriodCallback_ = std::move(callback); }
     void SetPrinterOrientationHook(PrinterOrientationHook hook) { printerOrientationHook_ = std::move(hook); }
 
-    // The current user's rights word (no rights until one is given).
+    // The logged-in user whose rights and login group the document's
+    // operations test, read at every test; the caller keeps it alive. Null
+    // goes back to the fixed rights and group below.
+    void SetUser(const SessionUser* user) { user_ = user; }
+    const SessionUser* GetUser() const { return user_; }
+    // The rights word and login group of a document without a user (a
+    // stand-alone tool or a test); no rights and no group until given.
     void SetUserRights(std::uint32_t rights) { userRights_ = rights; }
-    std::uint32_t GetUserRights() const { return userRights_; }
-    // The name of the current user's login group (empty until one is given).
     void SetUserLoginGroup(std::string group) { userLoginGroup_ = std::move(group); }
-    const std::string& GetUserLoginGroup() const { return userLoginGroup_; }
+    // The rights and login group in force: the user's when there is one.
+    std::uint32_t GetUserRights() const { return user_ != nullptr ? user_->GetCurrentRights() : userRights_; }
+    const std::string& GetUserLoginGroup() const
+    {
+        return user_ != nullptr ? user_->GetLoginGroupName() : userLoginGroup_;
+    }
+    bool HasUserRight(UserRight right) const { return (GetUserRights() & RightBits(right)) != 0; }
 
     // --- Roster settings (filed) -----------------------------------------
     std::uint16_t GetFileVersion() const { return fileVersion_; }
@@ -236,8 +244,7 @@ public:
     bool GenerateRange(std::int32_t from, std::int32_t count);
     // The customisers that work across people, over days [from, from +
     // count): the matrix patterns, then (one pattern for all groups) the
-    // overflow customiser when pattern record 0 asks for it and everybody's
-    // work preferences.
+    // overflow customiser when pattern record 0 asks for it.
     void CustomiseRange(std::int32_t from, std::int32_t count);
     // Passes days [from, from + count) of the person through the pattern's
     // customisation (not-counted days, split days and days naming no type
@@ -289,9 +296,8 @@ public:
     // code back to the person and to the day's reliever (found by group and
     // name among the active groups), and leave notes starting on a reverted
     // day and formal changes on it are removed. Skipped days stay as they
-    // are. A day outside the person's line is left alone and logged. A
-    // reliever who cannot be found, or whose line does not hold the day, is
-    // logged and left alone, and the person's own day is still restored.
+    // are. A day is reverted whole or not at all: a day whose reliever is
+    // missing, or that lies outside a day line, is left alone and logged.
     // The header is removed, even when only some of its days were asked
     // for. When a day was restored, the totals of the people changed are
     // recalculated, the document is marked modified and hints 13 and 0 are
@@ -340,18 +346,17 @@ public:
     // With it, only one: `previous` when it is among them, else the least
     // loaded, the earlier on a tie. The load is the sum of the candidate's
     // day counts of every work activity, plus once more those of Rday and
-    // Rnight. Nothing for no candidates. A candidate whose line does not
-    // reach the day is left out.
+    // Rnight. Nothing for no candidates.
     void PickRelief(const std::vector<RstrPersonC*>& candidates, const RstrPersonC* previous,
                     std::int32_t day, bool pickOne);
     // The people offered as reliefs (a copy, in the order appended).
-    std::vector<PersonDay> GetReliefCandidates() const { return reliefSession_.candidates; }
-    void ClearReliefCandidates() { reliefSession_.candidates.clear(); }
+    std::vector<PersonDay> GetReliefCandidates() const { return reliefCandidates_; }
+    void ClearReliefCandidates() { reliefCandidates_.clear(); }
     // The reliever last applied in the current relief run (null for none);
     // ReliefForAbsence prefers it. The run sets it when it applies a relief
     // and clears it when it starts.
-    RstrPersonC* GetPreviousRelief() const { return reliefSession_.previousRelief; }
-    void SetPreviousRelief(RstrPersonC* person) { reliefSession_.previousRelief = person; }
+    RstrPersonC* GetPreviousRelief() const { return previousRelief_; }
+    void SetPreviousRelief(RstrPersonC* person) { previousRelief_ = person; }
 
     // --- Relief run (CKXDocReliefRun.cpp) --------------------------------
     // Absences are queued and their days walked in order; each day's
@@ -372,21 +377,19 @@ public:
     // Appends one request for the dates within the person's line; none for
     // no such date.
     void QueueAbsenceDays(RstrPersonC& person, const std::set<DateC>& dates, DayCodeC code);
-    // Resets the ask state, the previous relief and the candidate list, and
-    // walks the queue: a paused run from the day it waits on (its handled
-    // list kept), else from the first request with an empty handled list.
+    // Resets the ask state, the previous relief and the handled list, and
+    // walks the queue from its first request.
     void StartReliefRun();
     // Walks the queue until it is empty (the open header is filed and the
     // work-preferences run ends) or a day needs the user's choice; hint 13.
     void ProcessReliefQueue();
-    // Whether a run is pending: paused on a day (its last day included)
-    // or with a further day to take.
+    // Whether the walk has a further day to take.
     bool HasPendingRelief() const;
     // Moves the walk to the next day (the first after a restart); false when
     // there is none.
     bool NextPendingRelief();
     // The next walk starts at the first request.
-    void RestartPendingReliefs() { reliefSession_.Restart(); }
+    void RestartPendingReliefs() { reliefRestart_ = true; }
     // The person of the request being handled; null after a restart or at
     // the end of the queue.
     RstrPersonC* GetPendingReliefPerson() const;
@@ -395,19 +398,13 @@ public:
     // paused or the reliever is not a candidate of the day.
     bool ChooseRelief(RstrPersonC& reliever);
     // Abandons a paused run: the queue and both lists are emptied, the days
-    // applied so far stay logged under their header; a work-preferences run
-    // ends with it (both of its flags cleared, its log kept as the last
-    // log); hint 13.
+    // applied so far stay logged under their header; hint 13.
     void ClearPendingReliefs();
     // Applies one absence day: with a reliever both days are set and
     // logged; without one "Confirm Replacement" decides (for a work day,
     // unless reliefs are handled outside the roster) whether the day is set,
-    // logged as skipped or left alone. Hint 2 with the changed cells. The
-    // day the run is on is logged in the run's open header; any other day
-    // (outside a run, or of another person) under a header of its own.
-    // True when the day changed; false when it was skipped, cancelled or
-    // refused by the formal-change check.
-    bool ApplyRelief(RstrPersonC& absent, RstrPersonC* reliever, DayCodeC code, const DateC& date);
+    // logged as skipped or left alone. Hint 2 with the changed cells.
+    void ApplyRelief(RstrPersonC& absent, RstrPersonC* reliever, DayCodeC code, const DateC& date);
     // Sets the code on the days of the range within the person's line
     // without reliefs, under one header; hint 0 after each day. False for
     // no such day.
@@ -417,7 +414,7 @@ public:
     // the date is that of the first candidate.
     bool IsInReliefList(const RstrPersonC* person, const DateC& date, bool matchPerson) const;
     // The reliefs applied in the current run (a copy, in the order applied).
-    std::vector<PersonDay> GetHandledReliefs() const { return reliefSession_.handled; }
+    std::vector<PersonDay> GetHandledReliefs() const { return reliefHandled_; }
 
     // --- Roster file (CKXDocSerialize.cpp) -------------------------------
     // Writes the whole roster in the current file version, or reads a roster
@@ -542,35 +539,15 @@ public:
     bool IsActivityTypeUsed(const ActivityType& type, std::string& message) const;
 
     // Set while work preferences are applied: no formal change is asked.
-    void SetNoFormalChangePrompt(bool set) { reliefSession_.noFormalChangePrompt = set; }
-    bool GetNoFormalChangePrompt() const { return reliefSession_.noFormalChangePrompt; }
+    void SetNoFormalChangePrompt(bool set) { noFormalChangePrompt_ = set; }
+    bool GetNoFormalChangePrompt() const { return noFormalChangePrompt_; }
     // Set while work preferences are applied: reliefs and days taken off
     // are written to the work-preferences log text, which the end of a
     // relief run copies to the last log text.
-    void SetApplyingPreferences(bool set) { reliefSession_.applyingPreferences = set; }
-    bool IsApplyingPreferences() const { return reliefSession_.applyingPreferences; }
-    const std::string& GetWorkPrefsLogText() const { return reliefSession_.prefsLogText; }
-    const std::string& GetWorkPrefsLastText() const { return reliefSession_.prefsLastText; }
-
-    // --- Work preferences (CKXDocWorkPrefs.cpp) ---------------------------
-    // Rebuilds the unavailable dates of every person of the active groups
-    // from their work-preference notes, in note order: a repeating day gives
-    // its repeats from its first date, every `interval` weeks (its first
-    // date alone for an interval of 0 or below), on or after the roster's
-    // first day and up to its last date or the roster's last day; the
-    // holidays preference gives the public holidays of the person's holiday
-    // calendar within the roster (none without a calendar).
-    void RebuildUnavailability();
-    // Applies the work preferences of the person, or of everybody for null,
-    // to days [from, from + count) (CWorkPrefsApplier), with a fresh log that
-    // begins with the date and time of the run. While it runs no formal
-    // change is asked and every day taken off or relieved is logged. When it
-    // ends with a relief run paused, both flags stay set until that run ends
-    // or is abandoned; otherwise they are cleared and the log becomes the
-    // last log.
-    void ApplyWorkPreferences(std::int32_t from, std::int32_t count, RstrPersonC* person);
-    // Empties the work-preferences log (not the last log).
-    void ClearWorkPrefsLog();
+    void SetApplyingPreferences(bool set) { workPrefsLog_ = set; }
+    bool IsApplyingPreferences() const { return workPrefsLog_; }
+    const std::string& GetWorkPrefsLogText() const { return workPrefsLogText_; }
+    const std::string& GetWorkPrefsLastText() const { return workPrefsLastText_; }
 
     // --- Totals period ---------------------------------------------------
     // First day of the totals period; -1 means the cycle that contains today.
@@ -729,18 +706,23 @@ private:
                                        std::int32_t day, std::vector<RstrPersonC*>& candidates) const;
 
     // Relief run (CKXDocReliefRun.cpp).
+    // The request of the day being walked; null when none.
+    AbsenceRequest* CurrentRequest();
+    const AbsenceRequest* CurrentRequest() const;
+    // Moves the walk on from (request, position) to the next date; true
+    // when one is found.
+    bool SeekNextDate(std::size_t& request, std::int32_t& position) const;
     // Files the open header when it holds entries and drops it.
     void FileOpenHeader();
     // Ends the run state when the roster is emptied: nothing is filed.
     void DropReliefRun();
     // Drops the person's requests and list entries; its open header is filed.
     void ForgetReliefPerson(const RstrPersonC* person);
-    // One day of a direct change: sets the code (or the one the
-    // customisation gives, when the user takes it), and Unavailable or Off
-    // for leave over a day off. Answers the code chosen after the
-    // customisation question; none when the formal-change check refused the
-    // day, which is then unchanged.
-    std::optional<DayCodeC> SetOneDay(RstrPersonC& person, std::int32_t day, DayCodeC code);
+    // One day of a direct change: logs the old code in the header, sets the
+    // code (or the one the customisation gives, when the user takes it),
+    // and Unavailable or Off for leave over a day off. Answers the code asked
+    // for after the customisation question.
+    DayCodeC SetOneDay(RstrPersonC& person, relLogHdrC& header, std::int32_t day, DayCodeC code);
     // Leave set on a day that was Off or Standby leaves the day Unavailable
     // (when the roster uses it) or Off instead.
     void KeepDayOff(RstrPersonC& person, std::int32_t day, DayCodeC oldCode);
@@ -818,12 +800,34 @@ private:
     std::string findText_;
     RstrPersonC* lastFound_ = nullptr;
 
-    // The relief run and the work preferences being applied.
-    ReliefSession reliefSession_;
+    // The relief run's people offered for the current day, and its last
+    // applied reliever.
+    std::vector<PersonDay> reliefCandidates_;
+    RstrPersonC* previousRelief_ = nullptr;
+    // The rest of the relief run: the queue with the request being walked
+    // (each request keeps its own date position), the restart flag, the
+    // header being filled with its person and last day, the ask state (0
+    // ask, 1 apply the current day, -1 apply every day) and the reliefs
+    // applied.
+    std::vector<AbsenceRequest> absenceQueue_;
+    std::size_t queueCursor_ = 0;
+    bool reliefRestart_ = true;
+    std::unique_ptr<relLogHdrC> openHeader_;
+    RstrPersonC* openHeaderPerson_ = nullptr;
+    DateC openHeaderLastDay_;
+    std::int32_t reliefAskState_ = 0;
+    std::vector<PersonDay> reliefHandled_;
+
+    // Work preferences being applied.
+    bool noFormalChangePrompt_ = false;
+    bool workPrefsLog_ = false;
+    std::string workPrefsLogText_;
+    std::string workPrefsLastText_;
 
     // Document state and the hooks the program sets.
     bool modified_ = false;
     std::filesystem::path pathName_;
+    const SessionUser* user_ = nullptr;
     std::uint32_t userRights_ = 0;
     std::string userLoginGroup_;
     std::vector<ObserverEntry> observers_;

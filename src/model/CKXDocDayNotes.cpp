@@ -206,7 +206,7 @@ bool CKXDoc::RequireRosterNote(DayCodeC code, RstrPersonC& person, std::int32_t 
                                std::int32_t dayCount)
 {
     const ActivityType* type = code.GetActivityType();
-    if (type == nullptr || !type->needLeaveNote || (userRights_ & kRightMandatoryRosterNote) == 0)
+    if (type == nullptr || !type->needLeaveNote || (GetUserRights() & kRightMandatoryRosterNote) == 0)
         return true;
     return AddNote(person, startDate_.AddDays(day), dayCount, true);
 }
@@ -240,7 +240,7 @@ bool CKXDoc::RecordFormalChange(RstrPersonC& person, std::int32_t day,
                                 const std::vector<ActivityType>& oldActivities,
                                 const std::vector<ActivityType>& newActivities)
 {
-    if (reliefSession_.noFormalChangePrompt)
+    if (noFormalChangePrompt_)
         return true;
     if (!TriggerAsks(formalChangeTrigger_, AnyTracked(oldActivities), AnyTracked(newActivities)))
         return true;

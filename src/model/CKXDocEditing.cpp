@@ -148,7 +148,8 @@ bool CKXDoc::CanChangeRoster(const DateC& first, std::int32_t dayCount)
 
     const DateC today = Today();
     const bool lockedDown = lockDownFlag_ != 0 && lockDownFirst_ <= today && today <= lockDownLast_;
-    const bool reservedGroup = !userLoginGroup_.empty() && userLoginGroup_ == GetReservedName();
+    const std::string& loginGroup = GetUserLoginGroup();
+    const bool reservedGroup = !loginGroup.empty() && loginGroup == GetReservedName();
     if (lockedDown && !reservedGroup) {
         ShowMessageF("Roster is locked for change.");
         return false;
@@ -157,7 +158,7 @@ bool CKXDoc::CanChangeRoster(const DateC& first, std::int32_t dayCount)
     if (first >= periodFirst && first.AddDays(std::max(dayCount, 0)) <= periodEnd)
         return true;
 
-    if ((userRights_ & kRightChangeRestrictedPeriods) != 0)
+    if ((GetUserRights() & kRightChangeRestrictedPeriods) != 0)
         return MessageUi().AskYesNo("You are modifying a restricted time period.Proceed anyway?") == Answer::Yes;
 
     ShowMessageF("The roster cannot be changed in period from %s to %s", entryPeriodFirst_.Describe(),

@@ -257,7 +257,6 @@ void CKXDoc::FinishRead()
     ForgetAllReferences();
     RecalcAllTotals();
     NumberLines();
-    RebuildUnavailability();
     UpdateAllViews(UpdateHint::ViewChanged);
 }
 

@@ -7,6 +7,17 @@ namespace korvex {
 namespace {
 
 class CancelledPeopleDialogs final : public PeoplePort {
+public:
+    bool AskLogin(LoginEntry&) override
+    {
+        PrintUnanswered("Korvex Login");
+        return false;
+    }
+    std::optional<PasswordChangeEntry> AskChangePassword() override
+    {
+        PrintUnanswered("Change Password");
+        return std::nullopt;
+    }
 };
 
 PortSlot<PeoplePort>& Slot()

@@ -14,6 +14,10 @@ namespace korvex {
 
 namespace {
 
+// Seconds a connection attempt may take, so that an unreachable database
+// server cannot hang the log-in.
+constexpr std::uintptr_t kLoginTimeoutSeconds = 5;
+
 // Longest output connection string of the file data source connection.
 constexpr SQLSMALLINT kConnectionStringLimit = 1024;
 
@@ -102,6 +106,9 @@ bool CEmployeeDb::LookupPositionNumber(const std::string& employeeNo, std::strin
 
 bool CEmployeeDb::Connect(OdbcHandle& connection) const
 {
+    // A driver that has no time-out of its own connects without one.
+    SQLSetConnectAttr(connection.Get(), SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(kLoginTimeoutSeconds), 0);
+
     std::string name = dataSourceName_;
     std::string empty;
     SQLRETURN rc = SQLConnect(connection.Get(), OdbcText(name), SQL_NTS, OdbcText(empty), SQL_NTS,

@@ -142,6 +142,22 @@ ReplacementAnswer ScriptedUi::ConfirmReplacement(const std::string& text)
     return answer;
 }
 
+bool ScriptedUi::AskLogin(LoginEntry& entry)
+{
+    log_.push_back({"login", entry.user});
+    const std::optional<LoginEntry> reply = NextReply(logins_, "login", entry.user);
+    if (!reply)
+        return false;
+    entry = *reply;
+    return true;
+}
+
+std::optional<PasswordChangeEntry> ScriptedUi::AskChangePassword()
+{
+    log_.push_back({"changepassword", ""});
+    return NextReply(passwordChanges_, "changepassword", "");
+}
+
 korvex::Answer ScriptedUi::Next(const char* kind, const std::string& text)
 {
     log_.push_back({kind, text});

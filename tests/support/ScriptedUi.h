@@ -57,11 +57,14 @@ public:
     };
     void ScriptTotalsItems(TotalsItemsReply reply) { totalsItems_.push_back(std::move(reply)); }
     void ScriptReplacement(ReplacementAnswer answer) { replacements_.push_back(answer); }
+    // None: the dialog is cancelled.
+    void ScriptLogin(std::optional<LoginEntry> reply) { logins_.push_back(std::move(reply)); }
+    void ScriptPasswordChange(std::optional<PasswordChangeEntry> reply) { passwordChanges_.push_back(std::move(reply)); }
     bool AllDialogsUsed() const
     {
         return rosterNotes_.empty() && leaveNumbers_.empty() && formalChanges_.empty() &&
                dayActivities_.empty() && rosterPeriods_.empty() && totalsItems_.empty() &&
-               replacements_.empty();
+               replacements_.empty() && logins_.empty() && passwordChanges_.empty();
     }
 
     void ShowMessage(const std::string& text) override;
@@ -89,6 +92,11 @@ public:
     korvex::Answer ChooseTotalsItems(CShowItems& items, TotalsDisplay display) override;
     // Kind "replacement", text the message; unscripted it is cancelled.
     ReplacementAnswer ConfirmReplacement(const std::string& text) override;
+    // Kind "login", text the user name the dialog opens on (never the
+    // password).
+    bool AskLogin(LoginEntry& entry) override;
+    // Kind "changepassword", no text.
+    std::optional<PasswordChangeEntry> AskChangePassword() override;
 
 private:
     korvex::Answer Next(const char* kind, const std::string& text);
@@ -106,6 +114,8 @@ private:
     std::deque<std::optional<RosterPeriod>> rosterPeriods_;
     std::deque<TotalsItemsReply> totalsItems_;
     std::deque<ReplacementAnswer> replacements_;
+    std::deque<std::optional<LoginEntry>> logins_;
+    std::deque<std::optional<PasswordChangeEntry>> passwordChanges_;
 };
 
 }  // namespace korvex::test

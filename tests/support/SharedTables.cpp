@@ -12,8 +12,10 @@
 #include "model/ReservedName.h"
 #include "model/SkillList.h"
 #include "model/TemplateList.h"
+#include "model/relLogHdrC.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
+#include "shell/CPasswordDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,8 @@ void ResetSharedState()
     ResetReservedName();
     ClearErrors();
     profile::ClearCache();
+    ResetPasswordDatabase();
+    relLogHdrC::SetLoggedInUser("");
 }
 
 void AddTestActivityType(std::int32_t id, const std::string& name, const std::string& code, bool leave)

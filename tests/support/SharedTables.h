@@ -8,8 +8,8 @@ namespace korvex::test {
 // Puts every piece of process-wide state back as the program starts: the
 // activity types (with their role slots), grades, skills, templates, totals
 // items, holidays and outages, relief map, preference and presentation
-// settings, custom labels, the reserved name, the error log and the INI
-// cache. Every suite resets through this one function.
+// settings, custom labels, the reserved name, the error log, the INI cache,
+// the password database and the name of the logged-in user. Every suite resets through this one function.
 void ResetSharedState();
 
 // Adds an activity type with the given id, name and code to the table; the

@@ -1,0 +1,20 @@
+#include "platform/ProgramFolder.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace korvex {
+
+std::filesystem::path GetProgramFolder()
+{
+    const char* home = std::getenv("KORVEX_HOME");
+    if (home != nullptr && *home != '\0')
+        return std::filesystem::path(home);
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return {};
+    return program.parent_path();
+}
+
+}  // namespace korvex

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+namespace korvex {
+
+// The program file's folder: the folder the environment variable
+// KORVEX_HOME names when it is set and not empty, else the folder of the
+// running program file (/proc/self/exe); empty when neither is known.
+std::filesystem::path GetProgramFolder();
+
+}  // namespace korvex
