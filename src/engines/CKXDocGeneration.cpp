@@ -298,12 +298,12 @@ void CKXDoc::ApplyTemplate(const RstrTemplateC& rosterTemplate)
             pattern = &blank;
         }
         auto record = std::make_unique<RstrPatternRec>();
-        const bool valid = record->Assign(*pattern);
-        record->customisation = CompileCustomisation(pattern->customise);
-        if (!valid) {
+        // The pattern's own fault is told before any of its customisation.
+        if (!record->Assign(*pattern)) {
             ShowMessageF("Template %s, pattern \"%s\" contains invalid activity codes", rosterTemplate.GetName(),
                          pattern->pattern);
         }
+        record->customisation = CompileCustomisation(pattern->customise);
         patternRecords_.push_back(std::move(record));
     }
 
@@ -393,8 +393,9 @@ void CKXDoc::GetGroupStart(std::int32_t group, std::int32_t& offset, std::int32_
 {
     offset = 0;
     cycleLength = 0;
+    // A pattern of length 0 still has its group and start offsets.
     const RstrPatternRec* record = GetPatternRecordForGroup(group);
-    if (record == nullptr || record->length == 0) {
+    if (record == nullptr) {
         return;
     }
     const std::int64_t begin = PatternBegin(*this, *record, group);

@@ -262,7 +262,8 @@ public:
     // without a pattern.
     std::int32_t GetGroupCycleLength(std::int32_t group) const;
     // The day index at which the group's pattern begins (group offset plus
-    // start-weekday offset) and GetGroupCycleLength; 0 and 0 without a pattern.
+    // start-weekday offset) and GetGroupCycleLength, also for a pattern of
+    // length 0 (cycle length 0); 0 and 0 for a group without a pattern record.
     void GetGroupStart(std::int32_t group, std::int32_t& offset, std::int32_t& cycleLength) const;
     // Lines of the group: the external group's size for the external group;
     // else the people per group, replaced by the pattern's non-zero group

@@ -342,6 +342,25 @@ TEST_F(CKXDocGenerationTest, EmptyPatternGivesOffAndNoPosition)
     EXPECT_EQ(document->GetGroupCycleLength(0), 0);
 }
 
+TEST_F(CKXDocGenerationTest, EmptyPatternStillHasItsGroupAndStartOffsets)
+{
+    // Monday on a roster starting on a Wednesday: start offset 5; skew 2.
+    Build({1, 1});
+    ASSERT_TRUE(Generate(MakeTemplate({{"", 2, 0, 1}}, 2, false), 3));
+    struct Case {
+        std::int32_t group;
+        std::int32_t offset;
+    };
+    for (const Case c : {Case {0, 5}, Case {1, 7}}) {
+        SCOPED_TRACE(c.group);
+        std::int32_t offset = 99;
+        std::int32_t length = 99;
+        document->GetGroupStart(c.group, offset, length);
+        EXPECT_EQ(offset, c.offset);
+        EXPECT_EQ(length, 0);
+    }
+}
+
 TEST_F(CKXDocGenerationTest, WithoutOffTypeUnpatternedDaysAreVoid)
 {
     RstrTemplateC rosterTemplate = MakeTemplate({{"D N", 0}}, 2, false, 2);
@@ -655,6 +674,15 @@ TEST_F(CKXDocGenerationTest, ApplyTemplateReportsInvalidCodesAndKeepsTheParsedLi
     document->SetDayCount(4);
     ASSERT_TRUE(document->GenerateRange(0, 4));
     EXPECT_EQ(Days(Person(0, 0)), "D..D") << "a code byte that names no type is laid as it is";
+}
+
+TEST_F(CKXDocGenerationTest, InvalidCodesAreToldBeforeTheCustomisationsError)
+{
+    document->ApplyTemplate(MakeTemplate({{"D Q N", 0, 0, -1, "if (%sym = N) put;"}}, 1, false));
+    const std::vector<std::string> messages = ui.Messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], "Template Shifts, pattern \"D Q N\" contains invalid activity codes");
+    EXPECT_NE(messages[1].find("An activity symbol was expected."), std::string::npos) << messages[1];
 }
 
 TEST_F(CKXDocGenerationTest, ApplyTemplateCompilesTheCustomisation)
