@@ -2,6 +2,8 @@
 
 #include "model/ActivityTypeTable.h"
 #include "model/CIniFile.h"
+#include "model/CPresentationSettings.h"
+#include "model/FontsAndColours.h"
 #include "model/GradeTable.h"
 #include "model/PreferenceSettings.h"
 #include "model/ReliefMap.h"
@@ -19,9 +21,6 @@ namespace {
 // The parts of the environment file. Ranks left out here belong to parts
 // that their owners add:
 //   load 7, save 7    relief selectors: "ReliefSelectors"
-//   load 8, save 9    fonts and colours: "DisplayFonts", "DisplayColors",
-//                     "PrintFonts", "PrintColors"
-//   load 10, save 10  presentation settings: "Presentation"
 //   load 11, save 11  file paths: "Files"
 //   load 12, save 12  report definition: "ActivityReport"
 //   load 13, save 13  report format: "ReportFormat"
@@ -40,6 +39,11 @@ const std::vector<EnvironmentSection>& Parts()
          LoadPreferenceSettings, SavePreferenceSettings},
         {"totals items", {"PrsnTotals", "LineTotals", "ColTotals"}, 9, 8, LoadTotalsItems,
          SaveTotalsItems},
+        // Colour entries name activity types and grades.
+        {"fonts and colours", {"DisplayFonts", "DisplayColors", "PrintFonts", "PrintColors"}, 8, 9,
+         LoadFontsAndColours, SaveFontsAndColours},
+        {"presentation settings", {"Presentation"}, 10, 10, LoadPresentationSettings,
+         SavePresentationSettings},
     };
     return parts;
 }

@@ -3,8 +3,12 @@
 #include "engines/ActFilter.h"
 #include "model/ActivityTypeTable.h"
 #include "model/CIniFile.h"
+#include "model/CPresentationSettings.h"
+#include "model/ColourSetC.h"
 #include "model/CShowItems.h"
 #include "model/CustomLabels.h"
+#include "model/FontSetC.h"
+#include "model/FontsAndColours.h"
 #include "model/GradeTable.h"
 #include "model/PreferenceSettings.h"
 #include "model/ReliefMap.h"
@@ -209,6 +213,14 @@ void BuildOtherEnvironment()
     RosterTotalsItems().SetShown("Late", true);
     ColumnTotalsItems().SetShown("Aggr Absent", true);
     ColumnTotalsItems().SetShown("Early", true);
+
+    // As after loading a file without these sections, then some changes.
+    LoadFontsAndColours(CIniFile());
+    DisplayColours().SetColour("Early", ColourFromRgb(255, 0, 0));
+    DisplayColours().SetColour("WindowBG", ColourFromRgb(255, 255, 255));
+    PrintFonts().SetFromFontDialog(FontSlot::DataFont, "Courier New", 95, true, false);
+    GetPresentationSettings().charsPerDay = 4;
+    GetPresentationSettings().cycleLabel = "Rotation #";
 }
 
 TEST_F(EnvironmentFileTest, SampleLoadsWithItsContentAndNoMessage)
@@ -320,6 +332,12 @@ TEST_F(EnvironmentFileTest, WholeEnvironmentWrittenReadAndWrittenAgainGivesTheSa
     EXPECT_EQ(saved.GetString("Preferences", "PrefsUnavAct"), "null");
     EXPECT_EQ(saved.GetString("Reliefs", "Map"), "Early:RE,Retired type:X");
     EXPECT_EQ(saved.GetString("ActivityTypes", "ActType1"), "3:Late:0:0:0:0:7:0:1:L::0:Nearest:L:0:::LT");
+    EXPECT_EQ(DisplayColours().GetEntry("Early").GetColour(), 255u);
+    EXPECT_EQ(saved.GetString("DisplayColors", "WindowBG"), "16777215") << "set by the user, so stored";
+    EXPECT_EQ(saved.GetString("DisplayColors", "Late"), "");
+    EXPECT_EQ(PrintFonts().GetSpec(FontSlot::DataFont).GetSpec(), "Courier New,9,b");
+    EXPECT_EQ(GetPresentationSettings().charsPerDay, 4);
+    EXPECT_EQ(GetPresentationSettings().cycleLabel, "Rotation #");
 }
 
 TEST_F(EnvironmentFileTest, NewFileHoldsTheSectionsInSaveOrder)
@@ -328,7 +346,8 @@ TEST_F(EnvironmentFileTest, NewFileHoldsTheSectionsInSaveOrder)
     EXPECT_EQ(SectionsOf(SavedText("sample-order.env")),
               (Names {"ActivityTypes", "Grades", "Skills", "Standard", "Standard:1", "Standard:2",
                       "Standard:3", "Korvexs", "Reliefs", "Controls", "Preferencess", "Preferences",
-                      "PrsnTotals", "LineTotals", "ColTotals"}));
+                      "PrsnTotals", "LineTotals", "ColTotals", "DisplayFonts", "DisplayColors",
+                      "PrintFonts", "PrintColors", "Presentation"}));
 
     ResetEnvironment();
     BuildOtherEnvironment();
@@ -336,7 +355,8 @@ TEST_F(EnvironmentFileTest, NewFileHoldsTheSectionsInSaveOrder)
     EXPECT_EQ(SectionsOf(SavedText("other-order.env")),
               (Names {"ActivityTypes", "Grades", "Skills", "Single", "Single:1", "External",
                       "External:1", "External:2", "Korvexs", "Reliefs", "Controls", "Preferencess",
-                      "Preferences", "PrsnTotals", "LineTotals", "ColTotals"}));
+                      "Preferences", "PrsnTotals", "LineTotals", "ColTotals", "DisplayFonts",
+                      "DisplayColors", "PrintFonts", "PrintColors", "Presentation"}));
 }
 
 TEST_F(EnvironmentFileTest, SectionsThatNameActivityTypesAreReadAfterThemWhereverTheyStand)

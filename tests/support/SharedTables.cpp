@@ -5,6 +5,7 @@
 #include "model/CPresentationSettings.h"
 #include "model/CustomLabels.h"
 #include "model/EnvironmentFile.h"
+#include "model/FontsAndColours.h"
 #include "model/GradeTable.h"
 #include "model/HolTab.h"
 #include "model/PreferenceSettings.h"
@@ -32,6 +33,7 @@ void ResetSharedState()
     ClearReliefMap();
     ResetPreferenceSettings();
     ResetPresentationSettings();
+    ResetFontsAndColours();
     ResetCustomLabels();
     ResetReservedName();
     ClearErrors();
