@@ -23,12 +23,8 @@ constexpr const char* kSection = "DisplayColors";
 
 class ColourSetCTest : public ::testing::Test {
 protected:
-    void SetUp() override { test::ResetRosterTables(); }
-    void TearDown() override
-    {
-        test::ResetRosterTables();
-        profile::ClearCache();
-    }
+    void SetUp() override { test::ResetSharedState(); }
+    void TearDown() override { test::ResetSharedState(); }
 
     // The keys of the section in the order the file holds them.
     Names KeysInFile() const
