@@ -276,16 +276,16 @@ std::shared_ptr<const ActFilter> CompileCustomisation(const std::string& text)
 void CKXDoc::ApplyTemplate(const RstrTemplateC& rosterTemplate)
 {
     workCounts_.Clear();
-    valueA_ = 12;
-    templateName_ = rosterTemplate.GetName();
-    majorCycleLength_ = Low16(rosterTemplate.GetMajorCycleLength());
-    if (majorCycleLength_ == 0) {
-        majorCycleLength_ = 1;
+    settings_.valueA = 12;
+    settings_.templateName = rosterTemplate.GetName();
+    settings_.majorCycleLength = Low16(rosterTemplate.GetMajorCycleLength());
+    if (settings_.majorCycleLength == 0) {
+        settings_.majorCycleLength = 1;
     }
-    groupCount_ = Low16(rosterTemplate.GetNumGroups());
-    multiPattern_ = rosterTemplate.IsMultiPattern() ? 1 : 0;
-    useUnavailable_ = rosterTemplate.GetUseUnavailable();
-    formalChangeTrigger_ = rosterTemplate.GetFormalChangeTrigger();
+    settings_.groupCount = Low16(rosterTemplate.GetNumGroups());
+    settings_.multiPattern = rosterTemplate.IsMultiPattern() ? 1 : 0;
+    settings_.useUnavailable = rosterTemplate.GetUseUnavailable();
+    settings_.formalChangeTrigger = rosterTemplate.GetFormalChangeTrigger();
 
     patternRecords_.clear();
     const RstrPatternC blank;
@@ -307,37 +307,37 @@ void CKXDoc::ApplyTemplate(const RstrTemplateC& rosterTemplate)
         patternRecords_.push_back(std::move(record));
     }
 
-    scaleTargets_ = rosterTemplate.GetScaleTarget() ? 1 : 0;
-    targets_ = rosterTemplate.GetTargets();
+    settings_.scaleTargets = rosterTemplate.GetScaleTarget() ? 1 : 0;
+    settings_.targets = rosterTemplate.GetTargets();
     if (IsKnownStrategy(rosterTemplate.GetReplaceStrategy())) {
-        reliefStrategy_ = rosterTemplate.GetReplaceStrategy();
+        settings_.reliefStrategy = rosterTemplate.GetReplaceStrategy();
     }
 }
 
 void CKXDoc::StoreTemplate(RstrTemplateC& rosterTemplate) const
 {
-    rosterTemplate.SetName(templateName_);
-    rosterTemplate.SetMajorCycleLength(majorCycleLength_);
-    rosterTemplate.SetNumGroups(groupCount_);
-    rosterTemplate.SetMultiPattern(multiPattern_ != 0);
-    rosterTemplate.SetUseUnavailable(useUnavailable_);
-    rosterTemplate.SetFormalChangeTrigger(formalChangeTrigger_);
-    if (IsKnownStrategy(reliefStrategy_)) {
-        rosterTemplate.SetReplaceStrategy(reliefStrategy_);
+    rosterTemplate.SetName(settings_.templateName);
+    rosterTemplate.SetMajorCycleLength(settings_.majorCycleLength);
+    rosterTemplate.SetNumGroups(settings_.groupCount);
+    rosterTemplate.SetMultiPattern(settings_.multiPattern != 0);
+    rosterTemplate.SetUseUnavailable(settings_.useUnavailable);
+    rosterTemplate.SetFormalChangeTrigger(settings_.formalChangeTrigger);
+    if (IsKnownStrategy(settings_.reliefStrategy)) {
+        rosterTemplate.SetReplaceStrategy(settings_.reliefStrategy);
     }
     rosterTemplate.SetPatternCount(rosterTemplate.GetRuledPatternCount(), true);
     const std::int32_t count = std::min(rosterTemplate.GetPatternCount(), GetPatternRecordCount());
     for (std::int32_t index = 0; index < count; ++index) {
         patternRecords_[static_cast<std::size_t>(index)]->StoreInto(*rosterTemplate.GetPattern(index));
     }
-    rosterTemplate.SetScaleTarget(scaleTargets_ != 0);
-    rosterTemplate.GetTargets() = targets_;
+    rosterTemplate.SetScaleTarget(settings_.scaleTargets != 0);
+    rosterTemplate.GetTargets() = settings_.targets;
 }
 
 bool CKXDoc::ReapplyTemplate()
 {
     RstrTemplateC rosterTemplate;
-    if (!GetTemplate(templateName_, rosterTemplate)) {
+    if (!GetTemplate(settings_.templateName, rosterTemplate)) {
         return false;
     }
     ApplyTemplate(rosterTemplate);
@@ -359,24 +359,24 @@ const RstrPatternRec* CKXDoc::GetPatternRecordForGroup(std::int32_t group) const
     if (group < 0) {
         return nullptr;
     }
-    return GetPatternRecord(multiPattern_ != 0 ? group : 0);
+    return GetPatternRecord(settings_.multiPattern != 0 ? group : 0);
 }
 
 bool CKXDoc::IsExternalGroup(std::int32_t group) const
 {
-    return reliefStrategy_ == kExternalGroupStrategy && group >= 0 && group == groups_.GetCount() - 1;
+    return settings_.reliefStrategy == kExternalGroupStrategy && group >= 0 && group == groups_.GetCount() - 1;
 }
 
 std::int32_t CKXDoc::GetGroupSize(std::int32_t group) const
 {
     if (IsExternalGroup(group)) {
-        return peoplePerExternalGroup_;
+        return settings_.peoplePerExternalGroup;
     }
     const RstrPatternRec* record = GetPatternRecordForGroup(group);
-    if (record != nullptr && record->groupSize != 0 && reliefStrategy_ != kExternalGroupStrategy) {
+    if (record != nullptr && record->groupSize != 0 && settings_.reliefStrategy != kExternalGroupStrategy) {
         return record->groupSize;
     }
-    return peoplePerGroup_;
+    return settings_.peoplePerGroup;
 }
 
 std::int32_t CKXDoc::GetGroupCycleLength(std::int32_t group) const
@@ -416,7 +416,7 @@ void CKXDoc::GetPatternPosition(const RstrPersonC* person, const DateC& date, st
     if (record == nullptr || record->length == 0) {
         return;
     }
-    const std::int64_t day = date.DaysSince(startDate_);
+    const std::int64_t day = date.DaysSince(settings_.startDate);
     const std::int64_t begin = PatternBegin(*this, *record, group);
     cycle = CycleOf(day, begin, record->length);
     position = PositiveModulo(day - begin, record->length);
@@ -461,7 +461,7 @@ bool CKXDoc::GenerateLine(RstrPersonC* person, std::int32_t group, std::int32_t 
         if (type != nullptr && filter != nullptr) {
             context.symbol = type->code;
             context.cycle = walk.GetCycle();
-            context.date = startDate_.AddDays(day);
+            context.date = settings_.startDate.AddDays(day);
             code = types.CodeFor(filter->Apply(context));
         }
         person->SetDayCode(code, day);
@@ -506,7 +506,7 @@ void CKXDoc::CustomiseRange(std::int32_t from, std::int32_t count)
     const std::int64_t end = std::int64_t {from} + count;
     ApplyMatrixPatternAll(from,
                           static_cast<std::int32_t>(std::min<std::int64_t>(end, std::numeric_limits<std::int32_t>::max())));
-    if (multiPattern_ != 0) {
+    if (settings_.multiPattern != 0) {
         return;
     }
     const RstrPatternRec* first = GetPatternRecord(0);

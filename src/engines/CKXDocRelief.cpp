@@ -88,7 +88,7 @@ RstrPersonC* ChooseOne(const std::vector<RstrPersonC*>& candidates, const RstrPe
 
 void CKXDoc::ReliefForAbsence(const RstrPersonC& absent, const DateC& date)
 {
-    const std::int32_t day = date.DaysSince(startDate_);
+    const std::int32_t day = date.DaysSince(settings_.startDate);
     if (!IsWorkActivity(absent.GetDayCode(day).GetActivityType()))
         return;
     std::vector<RstrPersonC*> candidates;
@@ -110,7 +110,7 @@ std::int32_t CKXDoc::FindReliefCandidates(const RstrPersonC& absent, std::int32_
 {
     candidates.clear();
     listAll = false;
-    switch (reliefStrategy_) {
+    switch (settings_.reliefStrategy) {
     case RstrTemplateC::kWithinGroup:
         if (AddFreeMembers(absent.GetGroup(), absent, day, candidates) == 0)
             ReportNoRelief("within group");
@@ -152,7 +152,7 @@ bool CKXDoc::IsSuitableRelief(const RstrPersonC& absent, const RstrPersonC& cand
 void CKXDoc::PickRelief(const std::vector<RstrPersonC*>& candidates, const RstrPersonC* previous,
                         std::int32_t day, bool pickOne)
 {
-    const DateC date = startDate_.AddDays(day);
+    const DateC date = settings_.startDate.AddDays(day);
     if (!pickOne) {
         for (RstrPersonC* candidate : candidates) {
             if (candidate != nullptr)
@@ -189,13 +189,13 @@ std::int32_t CKXDoc::FindWithinRosterCandidates(const RstrPersonC& absent, std::
     const std::int32_t length = firstPattern == nullptr ? 0 : firstPattern->length;
     std::int32_t cycle = 0;
     std::int32_t position = 0;
-    GetPatternPosition(&absent, startDate_.AddDays(day), cycle, position);
-    const std::int32_t place = ShiftOffsetPlace(shiftOffsets_, absent.GetDayCode(day), position, length);
+    GetPatternPosition(&absent, settings_.startDate.AddDays(day), cycle, position);
+    const std::int32_t place = ShiftOffsetPlace(settings_.shiftOffsets, absent.GetDayCode(day), position, length);
     if (place == 0)
         return 0;
     // Each group having its own pattern, the groups are counted in fives,
     // whatever their number; an index that names no active group has nobody.
-    const std::int32_t modulus = multiPattern_ != 0 ? 5 : groups_.GetCount();
+    const std::int32_t modulus = settings_.multiPattern != 0 ? 5 : groups_.GetCount();
     const std::int32_t index = PositiveModulo(std::int64_t {group} + place, modulus);
     return AddFreeMembers(groups_.GetAt(index), absent, day, candidates);
 }

@@ -86,7 +86,7 @@ const ReliefLogC& CKXDoc::GetReliefLog() const
 bool CKXDoc::ReinstateReliefs(RstrPersonC& person, const DateC& first, std::int32_t count)
 {
     ClearErrors();
-    const std::int32_t firstDay = first.DaysSince(startDate_);
+    const std::int32_t firstDay = first.DaysSince(settings_.startDate);
     relLogHdrC* header = reliefLog_->FindHeader(person, firstDay, count);
     bool restored = false;
     if (header == nullptr) {

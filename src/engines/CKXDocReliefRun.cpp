@@ -68,16 +68,16 @@ bool CKXDoc::SetDayActivity(RstrPersonC& person, const DateC& first, std::int32_
 {
     if (!first.IsSet())
         return false;
-    const DayRange range = ClipDays(first.DaysSince(startDate_), dayCount, person.GetDayCount());
+    const DayRange range = ClipDays(first.DaysSince(settings_.startDate), dayCount, person.GetDayCount());
     if (range.count == 0)
         return false;
-    const DateC from = startDate_.AddDays(range.first);
+    const DateC from = settings_.startDate.AddDays(range.first);
     if (!RequireRosterNote(code, person, range.first, range.count))
         return false;
 
     const bool leave = IsLeave(code);
     bool reliefRun = false;
-    if (leave && reliefStrategy_ != RstrTemplateC::kHandledExternally)
+    if (leave && settings_.reliefStrategy != RstrTemplateC::kHandledExternally)
         reliefRun = MessageUi().AskYesNo("Do you wish to automatically generate reliefs?") == Answer::Yes;
 
     if (leave && (GetUserRights() & kRightMandatoryLeaveNote) != 0) {
@@ -118,7 +118,7 @@ bool CKXDoc::ApplyActivityRange(RstrPersonC& person, const DateC& first, std::in
 {
     if (!first.IsSet())
         return false;
-    const DayRange range = ClipDays(first.DaysSince(startDate_), dayCount, person.GetDayCount());
+    const DayRange range = ClipDays(first.DaysSince(settings_.startDate), dayCount, person.GetDayCount());
     if (range.count == 0)
         return false;
     auto header = std::make_unique<relLogHdrC>(person, range.first);
@@ -126,7 +126,7 @@ bool CKXDoc::ApplyActivityRange(RstrPersonC& person, const DateC& first, std::in
         const DayCodeC set = SetOneDay(person, *header, day, code);
         if (workPrefsLog_) {
             workPrefsLogText_ += fmt::sprintf("    %s   %-5.5s     %-10.10s   \r\n",
-                                              startDate_.AddDays(day).GetText(), CodeText(set),
+                                              settings_.startDate.AddDays(day).GetText(), CodeText(set),
                                               person.GetName());
         }
         PersonDaysChanged(person);
@@ -165,7 +165,7 @@ void CKXDoc::KeepDayOff(RstrPersonC& person, std::int32_t day, DayCodeC oldCode)
     if (!IsLeave(person.GetDayCode(day)) || !IsOffOrStandbyCode(oldCode))
         return;
     const ActivityType& unavailable = GetSpecialActivityType(ActivityRole::Unavailable);
-    if (useUnavailable_ && unavailable.id != 0)
+    if (settings_.useUnavailable && unavailable.id != 0)
         person.SetDayCode(DayCodeC::FromActivity(&unavailable), day);
     else
         person.SetDayCode(GetOffCode(), day);
@@ -177,9 +177,9 @@ void CKXDoc::QueueAbsence(RstrPersonC& person, const DateC& first, std::int32_t 
 {
     std::set<DateC> dates;
     if (first.IsSet()) {
-        const DayRange range = ClipDays(first.DaysSince(startDate_), dayCount, person.GetDayCount());
+        const DayRange range = ClipDays(first.DaysSince(settings_.startDate), dayCount, person.GetDayCount());
         for (std::int32_t k = 0; k < range.count; ++k)
-            dates.insert(startDate_.AddDays(range.first + k));
+            dates.insert(settings_.startDate.AddDays(range.first + k));
     }
     QueueAbsenceDays(person, dates, code);
     StartReliefRun();
@@ -191,7 +191,7 @@ void CKXDoc::QueueAbsenceDays(RstrPersonC& person, const std::set<DateC>& dates,
     request.person = &person;
     request.code = code;
     for (const DateC& date : dates) {
-        if (date.IsSet() && IsOnLine(person, date.DaysSince(startDate_)))
+        if (date.IsSet() && IsOnLine(person, date.DaysSince(settings_.startDate)))
             request.dates.push_back(date);
     }
     if (!request.dates.empty())
@@ -286,7 +286,7 @@ void CKXDoc::ProcessReliefQueue()
         RstrPersonC& absent = *request.person;
         const DateC date = request.dates[static_cast<std::size_t>(request.cursor)];
         const DayCodeC code = request.code;
-        const std::int32_t day = date.DaysSince(startDate_);
+        const std::int32_t day = date.DaysSince(settings_.startDate);
 
         // Candidates left from another day are never applied to this one.
         std::erase_if(reliefCandidates_, [&date](const PersonDay& entry) { return entry.date != date; });
@@ -358,7 +358,7 @@ void CKXDoc::ApplyRelief(RstrPersonC& absent, RstrPersonC* reliever, DayCodeC co
 {
     if (!date.IsSet())
         return;
-    const std::int32_t day = date.DaysSince(startDate_);
+    const std::int32_t day = date.DaysSince(settings_.startDate);
     if (!IsOnLine(absent, day))
         return;
     // A day applied outside a run is logged under a header of its own.
@@ -402,7 +402,7 @@ bool CKXDoc::ApplyReliever(RstrPersonC& absent, RstrPersonC& reliever, DayCodeC 
     }
     if (workPrefsLog_) {
         workPrefsLogText_ += fmt::sprintf("    %s   %-5.5s     %-10.10s  %-10.10s \r\n",
-                                          startDate_.AddDays(day).GetText(), CodeText(absentOld),
+                                          settings_.startDate.AddDays(day).GetText(), CodeText(absentOld),
                                           absent.GetName(), reliever.GetName());
     }
     RecalcPersonTotals(reliever);
@@ -417,10 +417,10 @@ bool CKXDoc::ApplyWithoutReliever(RstrPersonC& absent, DayCodeC code, std::int32
                                   relLogHdrC& header, CUpdates& changed)
 {
     const DayCodeC oldCode = absent.GetDayCode(day);
-    if (reliefStrategy_ != RstrTemplateC::kHandledExternally && IsWorkActivity(oldCode.GetActivityType()) &&
+    if (settings_.reliefStrategy != RstrTemplateC::kHandledExternally && IsWorkActivity(oldCode.GetActivityType()) &&
         reliefAskState_ != -1) {
         const std::string message = fmt::sprintf("Cannot find relief for %s on date %s", absent.GetName(),
-                                                 startDate_.AddDays(day).GetText());
+                                                 settings_.startDate.AddDays(day).GetText());
         switch (DayUi().ConfirmReplacement(message)) {
         case ReplacementAnswer::Cancel:
             return false;

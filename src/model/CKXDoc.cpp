@@ -1,6 +1,5 @@
 #include "model/CKXDoc.h"
 
-#include "model/ActivityTypeTable.h"
 #include "model/CPresentationSettings.h"
 #include "model/ReliefLogC.h"
 #include "model/RstrPatternRec.h"
@@ -12,13 +11,6 @@
 namespace korvex {
 
 namespace {
-
-// The code of the type bound to the role, the void code when none bears it.
-DayCodeC RoleCode(ActivityRole role)
-{
-    const ActivityType& type = GetSpecialActivityType(role);
-    return type.id == 0 ? DayCodeC::Void() : DayCodeC::FromActivity(&type);
-}
 
 DateC Today()
 {
@@ -40,48 +32,10 @@ CKXDoc::~CKXDoc() = default;
 
 void CKXDoc::SetDefaults()
 {
-    fileVersion_ = kFileVersion;
-    templateName_.clear();
-    title_ = "Untitled";
-    startDate_ = Today();
-    dayCount_ = 365;
-    valueA_ = 0;
-    peoplePerGroup_ = 4;
-    peoplePerExternalGroup_ = 4;
-    valueB_ = 0;
-    valuesC_ = {1, 1, 0, 0, 1, 0};
-    settingD_ = 1;
-    AddDefaultShiftOffsets();
-    entryPeriodFirst_ = TimebaseC();
-    entryPeriodLast_ = TimebaseC();
-    lockDownFlag_ = 0;
-    lockDownFirst_ = DateC();
-    lockDownLast_ = DateC();
-    historyWeeks_ = -1;
-
-    groupCount_ = 0;
-    multiPattern_ = 0;
-    majorCycleLength_ = 1;
-    reliefStrategy_ = 0;
-    useUnavailable_ = false;
-    formalChangeTrigger_ = 0;
-    scaleTargets_ = 0;
-    targets_.Clear();
-
-    totalsStart_ = startDate_;
-    totalsLength_ = dayCount_;
-
-    viewFlags_ = kShowActive;
-    groupFilter_ = -1;
-    lineCount_ = 0;
-    retiredLineCount_ = 0;
+    settings_.SetDefaults();
+    view_ = ViewState();
     ForgetAllReferences();
-    selectionDate_ = DateC();
-    selectionDays_ = 0;
-    selectionPeople_ = 1;
-    currentDate_ = DateC();
-    currentDateShown_ = false;
-    findText_.clear();
+    selection_ = SelectionState();
 
     noFormalChangePrompt_ = false;
     workPrefsLog_ = false;
@@ -89,22 +43,10 @@ void CKXDoc::SetDefaults()
     workPrefsLastText_.clear();
 }
 
-void CKXDoc::AddDefaultShiftOffsets()
-{
-    const DayCodeC day = RoleCode(ActivityRole::Day);
-    const DayCodeC night = RoleCode(ActivityRole::Night);
-    shiftOffsets_.RemoveAll(true);
-    shiftOffsets_.Add(std::make_unique<ShiftOffsetC>(9, day));
-    shiftOffsets_.Add(std::make_unique<ShiftOffsetC>(6, day));
-    shiftOffsets_.Add(std::make_unique<ShiftOffsetC>(7, night));
-    shiftOffsets_.Add(std::make_unique<ShiftOffsetC>(4, night));
-}
-
 void CKXDoc::ResetRoster()
 {
     // The references go first, so nothing points at a deleted person.
     ForgetAllReferences();
-    shiftOffsets_.RemoveAll(true);
     groups_.RemoveAll(true);
     retiredGroups_.RemoveAll(true);
     reliefLog_->Clear();
@@ -121,9 +63,7 @@ void CKXDoc::DeleteContents()
 
 void CKXDoc::ForgetAllReferences()
 {
-    selectedPerson_ = nullptr;
-    selectedGroup_ = nullptr;
-    lastFound_ = nullptr;
+    selection_.ForgetPeople();
     reliefCandidates_.clear();
     previousRelief_ = nullptr;
     DropReliefRun();
@@ -133,12 +73,7 @@ void CKXDoc::ForgetPerson(const RstrPersonC* person)
 {
     if (person == nullptr)
         return;
-    if (selectedPerson_ == person) {
-        selectedPerson_ = nullptr;
-        selectionDays_ = 0;
-    }
-    if (lastFound_ == person)
-        lastFound_ = nullptr;
+    selection_.ForgetPerson(person);
     std::erase_if(reliefCandidates_, [person](const PersonDay& entry) { return entry.person == person; });
     if (previousRelief_ == person)
         previousRelief_ = nullptr;
@@ -188,7 +123,7 @@ void CKXDoc::NotifySelection(RstrPersonC* person, RstrGroupC* group)
 
 void CKXDoc::SetViewFlags(std::uint32_t flags)
 {
-    viewFlags_ = flags;
+    view_.viewFlags = flags;
     if (printerOrientationHook_)
         printerOrientationHook_((flags & kPersonalTotals) == 0);
     UpdateAllViews(UpdateHint::ViewChanged);
@@ -196,7 +131,7 @@ void CKXDoc::SetViewFlags(std::uint32_t flags)
 
 void CKXDoc::SetGroupFilter(std::int32_t index)
 {
-    groupFilter_ = index;
+    view_.groupFilter = index;
     NumberLines();
     UpdateAllViews(UpdateHint::ViewChanged);
 }
@@ -205,18 +140,18 @@ void CKXDoc::SetGroupFilter(std::int32_t index)
 
 void CKXDoc::SelectPerson(RstrPersonC* person)
 {
-    if (person == selectedPerson_)
+    if (person == selection_.selectedPerson)
         return;
-    selectedGroup_ = nullptr;
-    selectedPerson_ = person;
-    selectionDays_ = 0;
+    selection_.selectedGroup = nullptr;
+    selection_.selectedPerson = person;
+    selection_.selectionDays = 0;
     UpdateAllViews(UpdateHint::Selection);
     NotifySelection(person, nullptr);
 }
 
 void CKXDoc::SelectGroup(RstrGroupC* group)
 {
-    selectedGroup_ = group;
+    selection_.selectedGroup = group;
     NotifySelection(nullptr, group);
 }
 
@@ -224,8 +159,8 @@ void CKXDoc::SelectGroup(RstrGroupC* group)
 
 bool CKXDoc::SetFindText(std::string_view text)
 {
-    findText_ = LowerCaseText(text);
-    lastFound_ = nullptr;
+    selection_.findText = LowerCaseText(text);
+    selection_.lastFound = nullptr;
     return FindNextName();
 }
 
@@ -237,9 +172,9 @@ bool CKXDoc::FindNextName()
     // left the list since, and then the search starts from the top.
     std::int32_t groupIndex = 0;
     std::int32_t personIndex = 0;
-    if (lastFound_ != nullptr) {
+    if (selection_.lastFound != nullptr) {
         for (std::int32_t g = 0; g < list.GetCount(); ++g) {
-            const std::int32_t at = list.GetAt(g)->GetPeople().IndexOf(lastFound_);
+            const std::int32_t at = list.GetAt(g)->GetPeople().IndexOf(selection_.lastFound);
             if (at >= 0) {
                 groupIndex = g;
                 personIndex = at + 1;
@@ -252,9 +187,9 @@ bool CKXDoc::FindNextName()
         const PtrArrayC<RstrPersonC>& people = list.GetAt(g)->GetPeople();
         for (std::int32_t p = g == groupIndex ? personIndex : 0; p < people.GetCount(); ++p) {
             RstrPersonC* person = people.GetAt(p);
-            if (LowerCaseText(person->GetName()).find(findText_) == std::string::npos)
+            if (LowerCaseText(person->GetName()).find(selection_.findText) == std::string::npos)
                 continue;
-            lastFound_ = person;
+            selection_.lastFound = person;
             SelectPerson(person);
             UpdateAllViews(UpdateHint::NameFound);
             return true;
@@ -267,22 +202,17 @@ bool CKXDoc::FindNextName()
 
 const PtrArrayC<RstrGroupC>& CKXDoc::ShownList() const
 {
-    return IsActiveListShown() ? groups_ : retiredGroups_;
-}
-
-bool CKXDoc::PassesFilter(std::int32_t groupIndex) const
-{
-    return groupFilter_ == -1 || groupFilter_ == groupIndex;
+    return view_.IsActiveListShown() ? groups_ : retiredGroups_;
 }
 
 bool CKXDoc::IsGroupShownAt(const PtrArrayC<RstrGroupC>& list, std::int32_t groupIndex) const
 {
-    return &list != &groups_ || PassesFilter(groupIndex);
+    return &list != &groups_ || view_.PassesFilter(groupIndex);
 }
 
 std::int32_t CKXDoc::ShownLineCount() const
 {
-    return IsActiveListShown() ? lineCount_ : retiredLineCount_;
+    return view_.IsActiveListShown() ? view_.lineCount : view_.retiredLineCount;
 }
 
 namespace {
@@ -310,19 +240,19 @@ void CKXDoc::NumberLines()
     std::int32_t counter = 0;
     for (std::int32_t g = 0; g < groups_.GetCount(); ++g) {
         RstrGroupC& group = *groups_.GetAt(g);
-        const bool numbered = PassesFilter(g) && (!group.GetPeople().IsEmpty() || showHeadings);
+        const bool numbered = view_.PassesFilter(g) && (!group.GetPeople().IsEmpty() || showHeadings);
         // A group left out gets no line, so no stale number can match.
         if (numbered)
             NumberGroup(group, counter);
         else
             UnnumberGroup(group);
     }
-    lineCount_ = counter;
+    view_.lineCount = counter;
 
     counter = 0;
     for (RstrGroupC* group : retiredGroups_)
         NumberGroup(*group, counter);
-    retiredLineCount_ = counter;
+    view_.retiredLineCount = counter;
 }
 
 RstrPersonC* CKXDoc::GetPersonAtLine(std::int32_t line) const
@@ -373,42 +303,42 @@ RstrPersonC* CKXDoc::GetLastPerson() const
 
 DateC CKXDoc::GetFirstVisibleDate() const
 {
-    if ((GetUserRights() & kRightViewRestrictedData) != 0 || historyWeeks_ == -1)
-        return startDate_;
+    if ((GetUserRights() & kRightViewRestrictedData) != 0 || settings_.historyWeeks == -1)
+        return settings_.startDate;
     const DateC today = Today();
     if (!today.IsSet())
-        return startDate_;
+        return settings_.startDate;
     // Wide arithmetic: a large filed week count must not overflow.
     const std::int64_t first =
-        static_cast<std::int64_t>(today.GetDayNumber()) - 7 * static_cast<std::int64_t>(historyWeeks_);
-    if (first <= startDate_.GetDayNumber())
-        return startDate_;
+        static_cast<std::int64_t>(today.GetDayNumber()) - 7 * static_cast<std::int64_t>(settings_.historyWeeks);
+    if (first <= settings_.startDate.GetDayNumber())
+        return settings_.startDate;
     return DateC(static_cast<std::int32_t>(std::min<std::int64_t>(first, INT32_MAX)));
 }
 
 void CKXDoc::GetEditPeriod(DateC& first, DateC& end) const
 {
-    first = entryPeriodFirst_.Resolve(startDate_, dayCount_);
-    end = entryPeriodLast_.Resolve(startDate_, dayCount_);
+    first = settings_.entryPeriodFirst.Resolve(settings_.startDate, settings_.dayCount);
+    end = settings_.entryPeriodLast.Resolve(settings_.startDate, settings_.dayCount);
     // A fixed date names the last allowed day; the end is the day after it.
-    if (entryPeriodLast_.kind == TimebaseC::kFixedDate && end.IsSet())
+    if (settings_.entryPeriodLast.kind == TimebaseC::kFixedDate && end.IsSet())
         end = end.AddDays(1);
 }
 
 void CKXDoc::GetCurrentCycle(DateC& first, DateC& end) const
 {
-    const DateC rosterEnd = startDate_.AddDays(dayCount_);
-    const std::int32_t length = majorCycleLength_;
+    const DateC rosterEnd = settings_.startDate.AddDays(settings_.dayCount);
+    const std::int32_t length = settings_.majorCycleLength;
     if (length <= 0) {
-        first = startDate_;
+        first = settings_.startDate;
         end = rosterEnd;
         return;
     }
     // Today's day index, kept within the roster's days.
-    std::int32_t index = Today().DaysSince(startDate_);
-    index = std::min<std::int32_t>(index, static_cast<std::int32_t>(dayCount_) - 1);
+    std::int32_t index = Today().DaysSince(settings_.startDate);
+    index = std::min<std::int32_t>(index, static_cast<std::int32_t>(settings_.dayCount) - 1);
     index = std::max<std::int32_t>(index, 0);
-    first = startDate_.AddDays(index / length * length);
+    first = settings_.startDate.AddDays(index / length * length);
     end = std::min(first.AddDays(length), rosterEnd);
 }
 

@@ -6,11 +6,14 @@
 #include "model/PersonDay.h"
 #include "model/PtrArrayC.h"
 #include "model/RstrDaysC.h"
+#include "model/RosterSettings.h"
 #include "model/RstrGroupC.h"
+#include "model/SelectionState.h"
 #include "model/SessionUser.h"
 #include "model/ShiftOffsetC.h"
 #include "model/TimebaseC.h"
 #include "model/UpdateHint.h"
+#include "model/ViewState.h"
 #include "model/WorkCountCache.h"
 
 #include <array>
@@ -52,12 +55,12 @@ public:
     // Sets the default printer to landscape (true) or portrait (false).
     using PrinterOrientationHook = std::function<void(bool landscape)>;
 
-    static constexpr std::uint16_t kFileVersion = 0x310;
+    static constexpr std::uint16_t kFileVersion = RosterSettings::kFileVersion;
 
     // View flags.
-    static constexpr std::uint32_t kShowActive = 0x1;
-    static constexpr std::uint32_t kShowRetired = 0x2;
-    static constexpr std::uint32_t kPersonalTotals = 0x4;
+    static constexpr std::uint32_t kShowActive = ViewState::kShowActive;
+    static constexpr std::uint32_t kShowRetired = ViewState::kShowRetired;
+    static constexpr std::uint32_t kPersonalTotals = ViewState::kPersonalTotals;
 
     // The right that lets a user see days before the history limit.
     static constexpr std::uint32_t kRightViewRestrictedData = RightBits(UserRight::ViewRestrictedData);
@@ -68,7 +71,7 @@ public:
     static constexpr std::uint32_t kRightMandatoryLeaveNote = RightBits(UserRight::MandatoryLeaveNote);
 
     // Number of the unnamed filed values C1..C6.
-    static constexpr std::size_t kValueCCount = 6;
+    static constexpr std::size_t kValueCCount = RosterSettings::kValueCCount;
 
     CKXDoc();
     ~CKXDoc();
@@ -76,9 +79,9 @@ public:
     CKXDoc& operator=(const CKXDoc&) = delete;
 
     // --- Lifecycle -------------------------------------------------------
-    // The values of a new or emptied roster, with the four default shift
-    // offsets (offsets 9 and 6 with the Day code, 7 and 4 with the Night code;
-    // the void code for a role no activity type bears).
+    // The values of a new or emptied roster: the settings' defaults
+    // (RosterSettings::SetDefaults), the view and selection of a new
+    // document, no work preferences being applied.
     void SetDefaults();
     // Empties the roster (shift offsets, both group lists with their people,
     // every reference to them, the pattern records and the %work cache),
@@ -121,67 +124,69 @@ public:
     bool HasUserRight(UserRight right) const { return (GetUserRights() & RightBits(right)) != 0; }
 
     // --- Roster settings (filed) -----------------------------------------
-    std::uint16_t GetFileVersion() const { return fileVersion_; }
-    void SetFileVersion(std::uint16_t version) { fileVersion_ = version; }
-    const std::string& GetTemplateName() const { return templateName_; }
-    void SetTemplateName(std::string name) { templateName_ = std::move(name); }
+    // All of them as one value, with the template's values and the totals period.
+    const RosterSettings& GetSettings() const { return settings_; }
+    std::uint16_t GetFileVersion() const { return settings_.fileVersion; }
+    void SetFileVersion(std::uint16_t version) { settings_.fileVersion = version; }
+    const std::string& GetTemplateName() const { return settings_.templateName; }
+    void SetTemplateName(std::string name) { settings_.templateName = std::move(name); }
     // The roster's name, also the document title.
-    const std::string& GetTitle() const { return title_; }
-    void SetTitle(std::string title) { title_ = std::move(title); }
-    DateC GetStartDate() const { return startDate_; }
-    void SetStartDate(const DateC& date) { startDate_ = date; }
-    std::uint16_t GetDayCount() const { return dayCount_; }
-    void SetDayCount(std::uint16_t count) { dayCount_ = count; }
-    std::uint16_t GetValueA() const { return valueA_; }
-    void SetValueA(std::uint16_t value) { valueA_ = value; }
-    std::uint16_t GetPeoplePerGroup() const { return peoplePerGroup_; }
-    void SetPeoplePerGroup(std::uint16_t count) { peoplePerGroup_ = count; }
-    std::uint16_t GetPeoplePerExternalGroup() const { return peoplePerExternalGroup_; }
-    void SetPeoplePerExternalGroup(std::uint16_t count) { peoplePerExternalGroup_ = count; }
-    std::uint16_t GetValueB() const { return valueB_; }
-    void SetValueB(std::uint16_t value) { valueB_ = value; }
-    const std::array<std::uint16_t, kValueCCount>& GetValuesC() const { return valuesC_; }
-    void SetValuesC(const std::array<std::uint16_t, kValueCCount>& values) { valuesC_ = values; }
-    std::uint16_t GetSettingD() const { return settingD_; }
-    void SetSettingD(std::uint16_t value) { settingD_ = value; }
-    PtrArrayC<ShiftOffsetC>& GetShiftOffsets() { return shiftOffsets_; }
-    const PtrArrayC<ShiftOffsetC>& GetShiftOffsets() const { return shiftOffsets_; }
+    const std::string& GetTitle() const { return settings_.title; }
+    void SetTitle(std::string title) { settings_.title = std::move(title); }
+    DateC GetStartDate() const { return settings_.startDate; }
+    void SetStartDate(const DateC& date) { settings_.startDate = date; }
+    std::uint16_t GetDayCount() const { return settings_.dayCount; }
+    void SetDayCount(std::uint16_t count) { settings_.dayCount = count; }
+    std::uint16_t GetValueA() const { return settings_.valueA; }
+    void SetValueA(std::uint16_t value) { settings_.valueA = value; }
+    std::uint16_t GetPeoplePerGroup() const { return settings_.peoplePerGroup; }
+    void SetPeoplePerGroup(std::uint16_t count) { settings_.peoplePerGroup = count; }
+    std::uint16_t GetPeoplePerExternalGroup() const { return settings_.peoplePerExternalGroup; }
+    void SetPeoplePerExternalGroup(std::uint16_t count) { settings_.peoplePerExternalGroup = count; }
+    std::uint16_t GetValueB() const { return settings_.valueB; }
+    void SetValueB(std::uint16_t value) { settings_.valueB = value; }
+    const std::array<std::uint16_t, kValueCCount>& GetValuesC() const { return settings_.valuesC; }
+    void SetValuesC(const std::array<std::uint16_t, kValueCCount>& values) { settings_.valuesC = values; }
+    std::uint16_t GetSettingD() const { return settings_.settingD; }
+    void SetSettingD(std::uint16_t value) { settings_.settingD = value; }
+    PtrArrayC<ShiftOffsetC>& GetShiftOffsets() { return settings_.shiftOffsets; }
+    const PtrArrayC<ShiftOffsetC>& GetShiftOffsets() const { return settings_.shiftOffsets; }
     // The bounds of the period users without the restricted-period right may change.
-    TimebaseC& GetEntryPeriodFirst() { return entryPeriodFirst_; }
-    const TimebaseC& GetEntryPeriodFirst() const { return entryPeriodFirst_; }
-    TimebaseC& GetEntryPeriodLast() { return entryPeriodLast_; }
-    const TimebaseC& GetEntryPeriodLast() const { return entryPeriodLast_; }
-    std::uint32_t GetLockDownFlag() const { return lockDownFlag_; }
-    void SetLockDownFlag(std::uint32_t flag) { lockDownFlag_ = flag; }
-    DateC GetLockDownFirst() const { return lockDownFirst_; }
-    DateC GetLockDownLast() const { return lockDownLast_; }
+    TimebaseC& GetEntryPeriodFirst() { return settings_.entryPeriodFirst; }
+    const TimebaseC& GetEntryPeriodFirst() const { return settings_.entryPeriodFirst; }
+    TimebaseC& GetEntryPeriodLast() { return settings_.entryPeriodLast; }
+    const TimebaseC& GetEntryPeriodLast() const { return settings_.entryPeriodLast; }
+    std::uint32_t GetLockDownFlag() const { return settings_.lockDownFlag; }
+    void SetLockDownFlag(std::uint32_t flag) { settings_.lockDownFlag = flag; }
+    DateC GetLockDownFirst() const { return settings_.lockDownFirst; }
+    DateC GetLockDownLast() const { return settings_.lockDownLast; }
     void SetLockDownDates(const DateC& first, const DateC& last)
     {
-        lockDownFirst_ = first;
-        lockDownLast_ = last;
+        settings_.lockDownFirst = first;
+        settings_.lockDownLast = last;
     }
     // Weeks of history before today that need the view-restricted right; -1: no limit.
-    std::int32_t GetHistoryWeeks() const { return historyWeeks_; }
-    void SetHistoryWeeks(std::int32_t weeks) { historyWeeks_ = weeks; }
+    std::int32_t GetHistoryWeeks() const { return settings_.historyWeeks; }
+    void SetHistoryWeeks(std::int32_t weeks) { settings_.historyWeeks = weeks; }
 
     // --- Taken from the template -----------------------------------------
-    std::uint16_t GetGroupCount() const { return groupCount_; }
-    void SetGroupCount(std::uint16_t count) { groupCount_ = count; }
-    std::uint16_t GetMultiPattern() const { return multiPattern_; }
-    void SetMultiPattern(std::uint16_t flag) { multiPattern_ = flag; }
-    std::uint16_t GetMajorCycleLength() const { return majorCycleLength_; }
-    void SetMajorCycleLength(std::uint16_t length) { majorCycleLength_ = length; }
+    std::uint16_t GetGroupCount() const { return settings_.groupCount; }
+    void SetGroupCount(std::uint16_t count) { settings_.groupCount = count; }
+    std::uint16_t GetMultiPattern() const { return settings_.multiPattern; }
+    void SetMultiPattern(std::uint16_t flag) { settings_.multiPattern = flag; }
+    std::uint16_t GetMajorCycleLength() const { return settings_.majorCycleLength; }
+    void SetMajorCycleLength(std::uint16_t length) { settings_.majorCycleLength = length; }
     // 0 to 4.
-    std::int32_t GetReliefStrategy() const { return reliefStrategy_; }
-    void SetReliefStrategy(std::int32_t strategy) { reliefStrategy_ = strategy; }
-    bool GetUseUnavailable() const { return useUnavailable_; }
-    void SetUseUnavailable(bool use) { useUnavailable_ = use; }
-    std::int32_t GetFormalChangeTrigger() const { return formalChangeTrigger_; }
-    void SetFormalChangeTrigger(std::int32_t trigger) { formalChangeTrigger_ = trigger; }
-    std::uint16_t GetScaleTargets() const { return scaleTargets_; }
-    void SetScaleTargets(std::uint16_t flag) { scaleTargets_ = flag; }
-    CTargets& GetTargets() { return targets_; }
-    const CTargets& GetTargets() const { return targets_; }
+    std::int32_t GetReliefStrategy() const { return settings_.reliefStrategy; }
+    void SetReliefStrategy(std::int32_t strategy) { settings_.reliefStrategy = strategy; }
+    bool GetUseUnavailable() const { return settings_.useUnavailable; }
+    void SetUseUnavailable(bool use) { settings_.useUnavailable = use; }
+    std::int32_t GetFormalChangeTrigger() const { return settings_.formalChangeTrigger; }
+    void SetFormalChangeTrigger(std::int32_t trigger) { settings_.formalChangeTrigger = trigger; }
+    std::uint16_t GetScaleTargets() const { return settings_.scaleTargets; }
+    void SetScaleTargets(std::uint16_t flag) { settings_.scaleTargets = flag; }
+    CTargets& GetTargets() { return settings_.targets; }
+    const CTargets& GetTargets() const { return settings_.targets; }
 
     // --- People ----------------------------------------------------------
     PtrArrayC<RstrGroupC>& GetGroups() { return groups_; }
@@ -552,8 +557,8 @@ public:
 
     // --- Totals period ---------------------------------------------------
     // First day of the totals period; -1 means the cycle that contains today.
-    DateC GetTotalsStartDate() const { return totalsStart_; }
-    std::uint16_t GetTotalsLength() const { return totalsLength_; }
+    DateC GetTotalsStartDate() const { return settings_.totalsStart; }
+    std::uint16_t GetTotalsLength() const { return settings_.totalsLength; }
 
     // --- Totals (CKXDocTotals.cpp) -------------------------------------
     // Shows the resolved totals period in the status bar's totals pane.
@@ -598,11 +603,11 @@ public:
     // Stores the flags, sets the default printer to landscape (portrait in
     // personal-totals mode) and sends hint 4.
     void SetViewFlags(std::uint32_t flags);
-    std::uint32_t GetViewFlags() const { return viewFlags_; }
+    std::uint32_t GetViewFlags() const { return view_.viewFlags; }
     // Shows only the active group of that index (-1 all), numbers the lines
     // again and sends hint 4.
     void SetGroupFilter(std::int32_t index);
-    std::int32_t GetGroupFilter() const { return groupFilter_; }
+    std::int32_t GetGroupFilter() const { return view_.groupFilter; }
 
     // --- Selection -------------------------------------------------------
     // Nothing when the person is already selected; else selects the person
@@ -612,21 +617,21 @@ public:
     // Selects the group and calls the selection callback with (no person,
     // group); no hint.
     void SelectGroup(RstrGroupC* group);
-    RstrPersonC* GetSelectedPerson() const { return selectedPerson_; }
-    RstrGroupC* GetSelectedGroup() const { return selectedGroup_; }
+    RstrPersonC* GetSelectedPerson() const { return selection_.selectedPerson; }
+    RstrGroupC* GetSelectedGroup() const { return selection_.selectedGroup; }
     // The selected days: the first date, the day count (0: no day range) and
     // the people count (consecutive members of the selected person's group).
-    DateC GetSelectionDate() const { return selectionDate_; }
-    void SetSelectionDate(const DateC& date) { selectionDate_ = date; }
-    std::int32_t GetSelectionDays() const { return selectionDays_; }
-    void SetSelectionDays(std::int32_t count) { selectionDays_ = count; }
-    std::int32_t GetSelectionPeople() const { return selectionPeople_; }
-    void SetSelectionPeople(std::int32_t count) { selectionPeople_ = count; }
+    DateC GetSelectionDate() const { return selection_.selectionDate; }
+    void SetSelectionDate(const DateC& date) { selection_.selectionDate = date; }
+    std::int32_t GetSelectionDays() const { return selection_.selectionDays; }
+    void SetSelectionDays(std::int32_t count) { selection_.selectionDays = count; }
+    std::int32_t GetSelectionPeople() const { return selection_.selectionPeople; }
+    void SetSelectionPeople(std::int32_t count) { selection_.selectionPeople = count; }
     // The current date, one day framed across the grid, and whether it is shown.
-    DateC GetCurrentDate() const { return currentDate_; }
-    void SetCurrentDate(const DateC& date) { currentDate_ = date; }
-    bool IsCurrentDateShown() const { return currentDateShown_; }
-    void SetCurrentDateShown(bool shown) { currentDateShown_ = shown; }
+    DateC GetCurrentDate() const { return selection_.currentDate; }
+    void SetCurrentDate(const DateC& date) { selection_.currentDate = date; }
+    bool IsCurrentDateShown() const { return selection_.currentDateShown; }
+    void SetCurrentDateShown(bool shown) { selection_.currentDateShown = shown; }
 
     // --- Find ------------------------------------------------------------
     // Stores the text lower-cased, forgets the last person found and looks
@@ -639,7 +644,7 @@ public:
     // found is no longer in the shown list the search starts at its first
     // person.
     bool FindNextName();
-    const std::string& GetFindText() const { return findText_; }
+    const std::string& GetFindText() const { return selection_.findText; }
 
     // --- Lines -----------------------------------------------------------
     // Numbers the display lines of both lists: each shown active group (by
@@ -653,9 +658,9 @@ public:
     // The group whose heading is on the line, by the same rules.
     RstrGroupC* GetGroupAtLine(std::int32_t line) const;
     std::int32_t GetPersonLine(const RstrPersonC& person) const;
-    bool HasLines() const { return lineCount_ > 0; }
-    std::int32_t GetLineCount() const { return lineCount_; }
-    std::int32_t GetRetiredLineCount() const { return retiredLineCount_; }
+    bool HasLines() const { return view_.lineCount > 0; }
+    std::int32_t GetLineCount() const { return view_.lineCount; }
+    std::int32_t GetRetiredLineCount() const { return view_.retiredLineCount; }
     // The last person of the last active group that has people; null when none.
     RstrPersonC* GetLastPerson() const;
 
@@ -684,13 +689,10 @@ private:
     // Drops the pointers to one person that leaves the roster: the selection
     // (with its day range) and the last person found.
     void ForgetPerson(const RstrPersonC* person);
-    void AddDefaultShiftOffsets();
     void NotifySelection(RstrPersonC* person, RstrGroupC* group);
     bool IsObserver(ObserverId id) const;
 
     const PtrArrayC<RstrGroupC>& ShownList() const;
-    bool IsActiveListShown() const { return (viewFlags_ & kShowActive) != 0; }
-    bool PassesFilter(std::int32_t groupIndex) const;
     bool IsGroupShownAt(const PtrArrayC<RstrGroupC>& list, std::int32_t groupIndex) const;
     std::int32_t ShownLineCount() const;
 
@@ -740,35 +742,10 @@ private:
     void CheckGrades() const;
     void FinishRead();
 
-    // Roster settings.
-    std::uint16_t fileVersion_ = kFileVersion;
-    std::string templateName_;
-    std::string title_;
-    DateC startDate_;
-    std::uint16_t dayCount_ = 0;
-    std::uint16_t valueA_ = 0;
-    std::uint16_t peoplePerGroup_ = 0;
-    std::uint16_t peoplePerExternalGroup_ = 0;
-    std::uint16_t valueB_ = 0;
-    std::array<std::uint16_t, kValueCCount> valuesC_ {};
-    std::uint16_t settingD_ = 0;
-    PtrArrayC<ShiftOffsetC> shiftOffsets_;
-    TimebaseC entryPeriodFirst_;
-    TimebaseC entryPeriodLast_;
-    std::uint32_t lockDownFlag_ = 0;
-    DateC lockDownFirst_;
-    DateC lockDownLast_;
-    std::int32_t historyWeeks_ = -1;
-
-    // Taken from the template.
-    std::uint16_t groupCount_ = 0;
-    std::uint16_t multiPattern_ = 0;
-    std::uint16_t majorCycleLength_ = 1;
-    std::int32_t reliefStrategy_ = 0;
-    bool useUnavailable_ = false;
-    std::int32_t formalChangeTrigger_ = 0;
-    std::uint16_t scaleTargets_ = 0;
-    CTargets targets_;
+    // The roster's settings (filed, or taken from the template) and the
+    // totals period; their defaults are RosterSettings'.
+    RosterSettings settings_;
+    // The pattern records taken from the template.
     std::vector<std::unique_ptr<RstrPatternRec>> patternRecords_;
     // The %work counts of the lines generated from the patterns; a cache,
     // so const queries fill it. Emptied whenever lines or patterns change.
@@ -782,24 +759,9 @@ private:
     // The change log (emptied with the roster).
     std::unique_ptr<ReliefLogC> reliefLog_;
 
-    // Totals period.
-    DateC totalsStart_;
-    std::uint16_t totalsLength_ = 0;
-
-    // View state.
-    std::uint32_t viewFlags_ = kShowActive;
-    std::int32_t groupFilter_ = -1;
-    std::int32_t lineCount_ = 0;
-    std::int32_t retiredLineCount_ = 0;
-    RstrPersonC* selectedPerson_ = nullptr;
-    DateC selectionDate_;
-    std::int32_t selectionDays_ = 0;
-    std::int32_t selectionPeople_ = 1;
-    RstrGroupC* selectedGroup_ = nullptr;
-    DateC currentDate_;
-    bool currentDateShown_ = false;
-    std::string findText_;
-    RstrPersonC* lastFound_ = nullptr;
+    // How the roster is shown, and what is selected and found.
+    ViewState view_;
+    SelectionState selection_;
 
     // The relief run's people offered for the current day, and its last
     // applied reliever.

@@ -208,7 +208,7 @@ bool CKXDoc::RequireRosterNote(DayCodeC code, RstrPersonC& person, std::int32_t 
     const ActivityType* type = code.GetActivityType();
     if (type == nullptr || !type->needLeaveNote || (GetUserRights() & kRightMandatoryRosterNote) == 0)
         return true;
-    return AddNote(person, startDate_.AddDays(day), dayCount, true);
+    return AddNote(person, settings_.startDate.AddDays(day), dayCount, true);
 }
 
 // --- Leave form numbers -------------------------------------------------------------
@@ -242,10 +242,10 @@ bool CKXDoc::RecordFormalChange(RstrPersonC& person, std::int32_t day,
 {
     if (noFormalChangePrompt_)
         return true;
-    if (!TriggerAsks(formalChangeTrigger_, AnyTracked(oldActivities), AnyTracked(newActivities)))
+    if (!TriggerAsks(settings_.formalChangeTrigger, AnyTracked(oldActivities), AnyTracked(newActivities)))
         return true;
 
-    const DateC date = startDate_.AddDays(day);
+    const DateC date = settings_.startDate.AddDays(day);
     const std::int32_t hours = SumOfDurations(newActivities) - SumOfDurations(oldActivities);
     const FormalChangeReply reply = DayUi().AskFormalChange(hours, std::string());
     if (!reply.accepted)
@@ -292,7 +292,7 @@ bool CKXDoc::ChangeDayCode(RstrPersonC& person, DayCodeC code, std::int32_t day)
 
 bool CKXDoc::SplitDayActivity(RstrPersonC& person, const DateC& date)
 {
-    const std::int32_t day = date.DaysSince(startDate_);
+    const std::int32_t day = date.DaysSince(settings_.startDate);
     if (!date.IsSet() || day < 0 || day >= person.GetDayCount())
         return false;
     if (!CanChangeRoster(date, 1))

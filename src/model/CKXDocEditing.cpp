@@ -147,7 +147,7 @@ bool CKXDoc::CanChangeRoster(const DateC& first, std::int32_t dayCount)
     GetEditPeriod(periodFirst, periodEnd);
 
     const DateC today = Today();
-    const bool lockedDown = lockDownFlag_ != 0 && lockDownFirst_ <= today && today <= lockDownLast_;
+    const bool lockedDown = settings_.lockDownFlag != 0 && settings_.lockDownFirst <= today && today <= settings_.lockDownLast;
     const std::string& loginGroup = GetUserLoginGroup();
     const bool reservedGroup = !loginGroup.empty() && loginGroup == GetReservedName();
     if (lockedDown && !reservedGroup) {
@@ -161,8 +161,8 @@ bool CKXDoc::CanChangeRoster(const DateC& first, std::int32_t dayCount)
     if ((GetUserRights() & kRightChangeRestrictedPeriods) != 0)
         return MessageUi().AskYesNo("You are modifying a restricted time period.Proceed anyway?") == Answer::Yes;
 
-    ShowMessageF("The roster cannot be changed in period from %s to %s", entryPeriodFirst_.Describe(),
-                 entryPeriodLast_.Describe());
+    ShowMessageF("The roster cannot be changed in period from %s to %s", settings_.entryPeriodFirst.Describe(),
+                 settings_.entryPeriodLast.Describe());
     return false;
 }
 
@@ -175,13 +175,13 @@ bool CKXDoc::MoveDays(RstrPersonC& source, RstrPersonC& target, const DateC& fir
         return false;
     // Only days both lines hold are moved: a day the other line lacks would
     // be lost on the way.
-    const std::int32_t limit = std::min({static_cast<std::int32_t>(dayCount_), source.GetDayCount(),
+    const std::int32_t limit = std::min({static_cast<std::int32_t>(settings_.dayCount), source.GetDayCount(),
                                          target.GetDayCount()});
-    const DayRange range = ClipDays(first.DaysSince(startDate_), dayCount, limit);
+    const DayRange range = ClipDays(first.DaysSince(settings_.startDate), dayCount, limit);
     if (range.count == 0)
         return false;
     // Both people's days of the range are written: one check covers them.
-    if (!CanChangeRoster(startDate_.AddDays(range.first), range.count))
+    if (!CanChangeRoster(settings_.startDate.AddDays(range.first), range.count))
         return false;
 
     for (std::int32_t day = range.first; day < range.first + range.count; ++day) {
@@ -250,7 +250,7 @@ bool CKXDoc::CopyBlock(const RstrPersonC& person, std::int32_t people, const Dat
         return false;
     }
     const std::int32_t days = std::max(dayCount, 0);
-    const std::int32_t firstDay = first.DaysSince(startDate_);
+    const std::int32_t firstDay = first.DaysSince(settings_.startDate);
     // The buffer's lines are replaced; its storage is kept for the next block.
     blockLines_.resize(static_cast<std::size_t>(lines));
     for (std::int32_t i = 0; i < lines; ++i) {
@@ -278,7 +278,7 @@ bool CKXDoc::CutBlock(RstrPersonC& person, std::int32_t people, const DateC& fir
     const DayCodeC off = GetOffCode();
     for (std::int32_t i = 0; i < lines; ++i) {
         RstrPersonC& member = MemberAfter(person, i);
-        const DayRange range = ClipDays(first.DaysSince(startDate_), dayCount, member.GetDayCount());
+        const DayRange range = ClipDays(first.DaysSince(settings_.startDate), dayCount, member.GetDayCount());
         if (range.count == 0)
             continue;
         auto header = std::make_unique<relLogHdrC>(member, range.first);
@@ -304,10 +304,10 @@ bool CKXDoc::PasteBlock(RstrPersonC& person, const DateC& first)
     if (lines == 0)
         return false;
     // The block is cut at the roster's last day.
-    const std::int32_t firstDay = first.DaysSince(startDate_);
-    if (firstDay < 0 || firstDay >= dayCount_)
+    const std::int32_t firstDay = first.DaysSince(settings_.startDate);
+    if (firstDay < 0 || firstDay >= settings_.dayCount)
         return false;
-    const DayRange pasted = ClipDays(firstDay, blockLines_.front().GetDayCount(), dayCount_);
+    const DayRange pasted = ClipDays(firstDay, blockLines_.front().GetDayCount(), settings_.dayCount);
     if (pasted.count == 0)
         return false;
     if (!CanChangeRoster(first, pasted.count))
@@ -337,15 +337,15 @@ bool CKXDoc::PasteBlock(RstrPersonC& person, const DateC& first)
 
 bool CKXDoc::CheckRangeAvailable() const
 {
-    if (selectedPerson_ == nullptr)
+    if (selection_.selectedPerson == nullptr)
         return false;
     const std::int32_t unavailable = GetSpecialActivityType(ActivityRole::Unavailable).id;
     const ActivityType* type = unavailable == 0 ? nullptr : GetActivityType(unavailable);
     if (type == nullptr || !type->leave)
         return true;
-    const std::int32_t firstDay = selectionDate_.DaysSince(startDate_);
-    for (std::int32_t k = 0; k < selectionDays_; ++k) {
-        if (selectedPerson_->GetDayCode(firstDay + k).GetId() == unavailable)
+    const std::int32_t firstDay = selection_.selectionDate.DaysSince(settings_.startDate);
+    for (std::int32_t k = 0; k < selection_.selectionDays; ++k) {
+        if (selection_.selectedPerson->GetDayCode(firstDay + k).GetId() == unavailable)
             return false;
     }
     return true;
@@ -362,7 +362,7 @@ bool CKXDoc::IsActivityTypeUsed(const ActivityType& type, std::string& message) 
                     if (!DayBearsType(person->GetDays(), day, type.id))
                         continue;
                     message = fmt::sprintf("Used in Roster by %s (%s), day %s", person->GetName(),
-                                           group->GetName(), startDate_.AddDays(day).GetText());
+                                           group->GetName(), settings_.startDate.AddDays(day).GetText());
                     return true;
                 }
             }

@@ -103,32 +103,32 @@ void CKXDoc::WriteRoster(Archive& archive)
 {
     archive.Reserve(EstimatedBytesOf(groups_) + EstimatedBytesOf(retiredGroups_));
     archive.WriteWord(kFileVersion);
-    archive.WriteString(templateName_);
-    archive.WriteString(title_);
-    startDate_.Serialize(archive);
-    archive.WriteWord(dayCount_);
-    archive.WriteWord(valueA_);
-    archive.WriteWord(peoplePerGroup_);
-    archive.WriteWord(peoplePerExternalGroup_);
-    archive.WriteWord(valueB_);
-    shiftOffsets_.Serialize(archive, 0);
+    archive.WriteString(settings_.templateName);
+    archive.WriteString(settings_.title);
+    settings_.startDate.Serialize(archive);
+    archive.WriteWord(settings_.dayCount);
+    archive.WriteWord(settings_.valueA);
+    archive.WriteWord(settings_.peoplePerGroup);
+    archive.WriteWord(settings_.peoplePerExternalGroup);
+    archive.WriteWord(settings_.valueB);
+    settings_.shiftOffsets.Serialize(archive, 0);
     groups_.Serialize(archive, 0);
     retiredGroups_.Serialize(archive, 0);
-    for (const std::uint16_t value : valuesC_)
+    for (const std::uint16_t value : settings_.valuesC)
         archive.WriteWord(value);
-    archive.WriteWord(settingD_);
-    archive.WriteInt32(groupFilter_);
-    totalsStart_.Serialize(archive);
-    archive.WriteWord(totalsLength_);
-    archive.WriteWord(scaleTargets_);
-    archive.WriteWord(FiledWord(targets_.GetAll().size(), "targets"));
+    archive.WriteWord(settings_.settingD);
+    archive.WriteInt32(view_.groupFilter);
+    settings_.totalsStart.Serialize(archive);
+    archive.WriteWord(settings_.totalsLength);
+    archive.WriteWord(settings_.scaleTargets);
+    archive.WriteWord(FiledWord(settings_.targets.GetAll().size(), "targets"));
     GetReliefLog().Serialize(archive, 0);
-    entryPeriodFirst_.Serialize(archive, kFileVersion);
-    entryPeriodLast_.Serialize(archive, kFileVersion);
-    archive.WriteDword(lockDownFlag_);
-    lockDownFirst_.Serialize(archive);
-    lockDownLast_.Serialize(archive);
-    archive.WriteInt32(historyWeeks_);
+    settings_.entryPeriodFirst.Serialize(archive, kFileVersion);
+    settings_.entryPeriodLast.Serialize(archive, kFileVersion);
+    archive.WriteDword(settings_.lockDownFlag);
+    settings_.lockDownFirst.Serialize(archive);
+    settings_.lockDownLast.Serialize(archive);
+    archive.WriteInt32(settings_.historyWeeks);
 }
 
 void CKXDoc::ReadRoster(Archive& archive, const std::filesystem::path& rosterPath)
@@ -155,7 +155,7 @@ void CKXDoc::ReadRoster(Archive& archive, const std::filesystem::path& rosterPat
         throw RosterRefusedError("template missing");
     }
     ApplyTemplate(rosterTemplate);
-    templateName_ = templateName;
+    settings_.templateName = templateName;
 
     bool hasExternalGroupSize = version >= kExternalGroupVersion;
     if (version == kOldestVersion)
@@ -163,48 +163,48 @@ void CKXDoc::ReadRoster(Archive& archive, const std::filesystem::path& rosterPat
     if (version <= kLastLegacyPatternVersion)
         ReadLegacyPatternBlock(archive);
 
-    title_ = archive.ReadString();
-    startDate_.Serialize(archive);
-    dayCount_ = archive.ReadWord();
-    valueA_ = archive.ReadWord();
-    peoplePerGroup_ = archive.ReadWord();
-    peoplePerExternalGroup_ = hasExternalGroupSize ? archive.ReadWord() : peoplePerGroup_;
-    valueB_ = version >= kValueBVersion ? archive.ReadWord() : 0;
-    shiftOffsets_.Serialize(archive, version);
+    settings_.title = archive.ReadString();
+    settings_.startDate.Serialize(archive);
+    settings_.dayCount = archive.ReadWord();
+    settings_.valueA = archive.ReadWord();
+    settings_.peoplePerGroup = archive.ReadWord();
+    settings_.peoplePerExternalGroup = hasExternalGroupSize ? archive.ReadWord() : settings_.peoplePerGroup;
+    settings_.valueB = version >= kValueBVersion ? archive.ReadWord() : 0;
+    settings_.shiftOffsets.Serialize(archive, version);
     groups_.Serialize(archive, version);
     retiredGroups_.Serialize(archive, version);
-    for (std::uint16_t& value : valuesC_)
+    for (std::uint16_t& value : settings_.valuesC)
         value = archive.ReadWord();
-    settingD_ = version >= kSettingDVersion ? archive.ReadWord() : 1;
+    settings_.settingD = version >= kSettingDVersion ? archive.ReadWord() : 1;
     if (version >= kGroupFilterVersion)
         archive.ReadInt32();  // a read roster always shows every group
-    groupFilter_ = -1;
+    view_.groupFilter = -1;
     if (version >= kTotalsPeriodVersion) {
-        totalsStart_.Serialize(archive);
-        totalsLength_ = archive.ReadWord();
+        settings_.totalsStart.Serialize(archive);
+        settings_.totalsLength = archive.ReadWord();
     } else {
-        totalsStart_ = startDate_;
-        totalsLength_ = dayCount_;
+        settings_.totalsStart = settings_.startDate;
+        settings_.totalsLength = settings_.dayCount;
     }
-    scaleTargets_ = archive.ReadWord();
+    settings_.scaleTargets = archive.ReadWord();
     archive.ReadWord();  // the number of targets, which the template gives
     GetReliefLog().Serialize(archive, version);
-    historyWeeks_ = version == kEarlyHistoryVersion ? archive.ReadInt32() : -1;
+    settings_.historyWeeks = version == kEarlyHistoryVersion ? archive.ReadInt32() : -1;
     if (version >= kEntryPeriodVersion) {
-        entryPeriodFirst_.Serialize(archive, version);
-        entryPeriodLast_.Serialize(archive, version);
+        settings_.entryPeriodFirst.Serialize(archive, version);
+        settings_.entryPeriodLast.Serialize(archive, version);
     }
     if (version >= kLockDownVersion) {
-        lockDownFlag_ = archive.ReadDword();
-        lockDownFirst_.Serialize(archive);
-        lockDownLast_.Serialize(archive);
+        settings_.lockDownFlag = archive.ReadDword();
+        settings_.lockDownFirst.Serialize(archive);
+        settings_.lockDownLast.Serialize(archive);
     } else {
-        lockDownFlag_ = 0;
-        lockDownFirst_ = Today();
-        lockDownLast_ = lockDownFirst_;
+        settings_.lockDownFlag = 0;
+        settings_.lockDownFirst = Today();
+        settings_.lockDownLast = settings_.lockDownFirst;
     }
     if (version >= kHistoryVersion)
-        historyWeeks_ = archive.ReadInt32();
+        settings_.historyWeeks = archive.ReadInt32();
     if (archive.Remaining() != 0)
         throw ArchiveError(fmt::sprintf("%d bytes follow the end of the roster.", archive.Remaining()));
     CheckGrades();
@@ -213,23 +213,23 @@ void CKXDoc::ReadRoster(Archive& archive, const std::filesystem::path& rosterPat
 
 void CKXDoc::ReadLegacyPatternBlock(Archive& archive)
 {
-    groupCount_ = archive.ReadWord();
+    settings_.groupCount = archive.ReadWord();
     const std::uint16_t strategy = archive.ReadWord();
     if (strategy > kLastReliefStrategy)
         throw ArchiveError(fmt::sprintf("The relief strategy %d is not one of 0 to %d.", strategy,
                                         kLastReliefStrategy));
-    reliefStrategy_ = strategy;
+    settings_.reliefStrategy = strategy;
 
     // The block holds the roster's one pattern; its start day stays the
     // template's.
-    multiPattern_ = 0;
+    settings_.multiPattern = 0;
     if (patternRecords_.empty())
         patternRecords_.push_back(std::make_unique<RstrPatternRec>());
     patternRecords_.resize(1);
     RstrPatternRec& pattern = *patternRecords_.front();
     pattern.length = archive.ReadWord();
     const std::uint16_t cycle = archive.ReadWord();
-    majorCycleLength_ = cycle == 0 ? 1 : cycle;
+    settings_.majorCycleLength = cycle == 0 ? 1 : cycle;
     pattern.skew = archive.ReadWord();
     pattern.patternLine.Serialize(archive, kLegacyPatternLineVersion);
     pattern.skip = archive.ReadWord();
@@ -253,7 +253,7 @@ void CKXDoc::CheckGrades() const
 
 void CKXDoc::FinishRead()
 {
-    fileVersion_ = kFileVersion;
+    settings_.fileVersion = kFileVersion;
     ForgetAllReferences();
     RecalcAllTotals();
     NumberLines();

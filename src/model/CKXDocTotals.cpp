@@ -40,18 +40,18 @@ void CKXDoc::CalcAllTotals(const DateC& first, std::int32_t count)
     // One lookup for everybody: the activity types are read once and the
     // holidays once per holiday calendar.
     const std::int32_t longest = std::max(LongestLine(groups_), LongestLine(retiredGroups_));
-    TotalsLookup lookup(first, count, startDate_, longest);
+    TotalsLookup lookup(first, count, settings_.startDate, longest);
     for (RstrGroupC* group : groups_)
-        group->CalcTotals(first, count, startDate_, lookup);
+        group->CalcTotals(first, count, settings_.startDate, lookup);
     for (RstrGroupC* group : retiredGroups_)
-        group->CalcTotals(first, count, startDate_, lookup);
+        group->CalcTotals(first, count, settings_.startDate, lookup);
 }
 
 void CKXDoc::GetTotalsPeriod(DateC& first, DateC& last) const
 {
-    if (totalsStart_.IsSet()) {
-        first = totalsStart_;
-        last = totalsLength_ == 0 ? first : first.AddDays(totalsLength_ - 1);
+    if (settings_.totalsStart.IsSet()) {
+        first = settings_.totalsStart;
+        last = settings_.totalsLength == 0 ? first : first.AddDays(settings_.totalsLength - 1);
     } else {
         DateC end;
         GetCurrentCycle(first, end);
@@ -64,19 +64,19 @@ void CKXDoc::GetTotalsPeriod(DateC& first, DateC& last) const
 void CKXDoc::SetTotalsPeriod(const DateC& first, const DateC& last)
 {
     if (!first.IsSet() || !last.IsSet()) {
-        totalsStart_ = DateC();
-        totalsLength_ = 0;
-    } else if (dayCount_ == 0) {
-        totalsStart_ = startDate_;
-        totalsLength_ = 0;
+        settings_.totalsStart = DateC();
+        settings_.totalsLength = 0;
+    } else if (settings_.dayCount == 0) {
+        settings_.totalsStart = settings_.startDate;
+        settings_.totalsLength = 0;
     } else {
         // Both days are kept within the roster, so the length always fits
         // its 16 bits and never wraps.
-        const DateC rosterLast = startDate_.AddDays(dayCount_ - 1);
-        const DateC from = std::clamp(first, startDate_, rosterLast);
+        const DateC rosterLast = settings_.startDate.AddDays(settings_.dayCount - 1);
+        const DateC from = std::clamp(first, settings_.startDate, rosterLast);
         const DateC to = std::clamp(last, from, rosterLast);
-        totalsStart_ = from;
-        totalsLength_ = static_cast<std::uint16_t>(PeriodDays(from, to));
+        settings_.totalsStart = from;
+        settings_.totalsLength = static_cast<std::uint16_t>(PeriodDays(from, to));
     }
 
     DateC periodFirst;
@@ -92,12 +92,12 @@ void CKXDoc::SetTotalsPeriod(const DateC& first, const DateC& last)
 void CKXDoc::ChooseTotalsPeriod()
 {
     RosterPeriod shown;
-    if (totalsStart_.IsSet()) {
-        shown.from = totalsStart_;
-        shown.to = totalsLength_ == 0 ? totalsStart_ : totalsStart_.AddDays(totalsLength_ - 1);
+    if (settings_.totalsStart.IsSet()) {
+        shown.from = settings_.totalsStart;
+        shown.to = settings_.totalsLength == 0 ? settings_.totalsStart : settings_.totalsStart.AddDays(settings_.totalsLength - 1);
     }
-    const DateC rosterLast = startDate_.AddDays(static_cast<std::int32_t>(dayCount_) - 1);
-    const std::optional<RosterPeriod> chosen = ReportUi().ChooseRosterPeriod(shown, startDate_, rosterLast);
+    const DateC rosterLast = settings_.startDate.AddDays(static_cast<std::int32_t>(settings_.dayCount) - 1);
+    const std::optional<RosterPeriod> chosen = ReportUi().ChooseRosterPeriod(shown, settings_.startDate, rosterLast);
     if (!chosen)
         return;
     SetTotalsPeriod(chosen->from, chosen->to);
@@ -130,13 +130,13 @@ void CKXDoc::RecalcPersonTotals(RstrPersonC& person)
     DateC first;
     DateC last;
     GetTotalsPeriod(first, last);
-    person.CalcTotals(first, PeriodDays(first, last), RstrPersonC::kTotalDays, startDate_);
+    person.CalcTotals(first, PeriodDays(first, last), RstrPersonC::kTotalDays, settings_.startDate);
 }
 
 void CKXDoc::PersonDaysChanged(RstrPersonC& person)
 {
     RecalcPersonTotals(person);
-    if (&person == selectedPerson_)
+    if (&person == selection_.selectedPerson)
         NotifySelection(&person, nullptr);
 }
 
