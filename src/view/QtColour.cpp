@@ -14,4 +14,9 @@ ColourValue ColourFromQColor(const QColor& colour)
     return ColourFromRgb(rgb.red(), rgb.green(), rgb.blue());
 }
 
+QBrush GetBrush(ColourSetC& set, std::string_view name, ColourVariant variant)
+{
+    return QBrush(ToQColor(set.GetColour(name, variant)));
+}
+
 }  // namespace korvex

@@ -1,5 +1,7 @@
 // main of the UI tests: a QApplication for the widgets, but none while the
 // tests are only listed (test discovery runs without any display).
+#include "view/QtFontDevice.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -29,5 +31,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    korvex::InstallQtScreenFontDevice();
     return RUN_ALL_TESTS();
 }
