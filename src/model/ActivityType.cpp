@@ -39,14 +39,13 @@ void WriteTime(Archive& archive, const TimeC& time)
     archive.WriteInt32(time.GetHour() * 100 + time.GetMinute());
 }
 
-// hour * 100 + minute; the hour must fit its byte. Read times are not valid.
+// hour * 100 + minute, taken as it stands: a time outside a day (a
+// duration may exceed 24 hours) is no damage. Hour and minute keep the low
+// byte of their parts, as they always did in memory. Read times are not
+// valid.
 TimeC ReadTime(Archive& archive)
 {
-    const std::size_t offset = archive.Position();
     const std::int32_t value = archive.ReadInt32();
-    if (value < 0 || value / 100 > std::numeric_limits<std::uint8_t>::max())
-        throw ArchiveError(fmt::format(
-            "Malformed archive: the time {} at byte offset {} is out of range", value, offset));
     return TimeC(static_cast<std::uint8_t>(value / 100), static_cast<std::uint8_t>(value % 100),
                  false);
 }

@@ -1,6 +1,7 @@
 #include "model/CCustomDetailsNote.h"
 
 #include "platform/Archive.h"
+#include "platform/Cp1252.h"
 
 #include <limits>
 #include <utility>
@@ -30,9 +31,10 @@ void CCustomDetailsNote::Serialize(Archive& archive, std::uint16_t /*version*/)
         if (values_.size() > std::numeric_limits<std::uint16_t>::max())
             throw ArchiveError("A custom details note has too many entries to be stored.");
         archive.WriteWord(static_cast<std::uint16_t>(values_.size()));
-        for (const auto& [label, value] : values_) {
-            archive.WriteString(label);
-            archive.WriteString(value);
+        // In the order of the keys' Windows-1252 bytes, as older files hold them.
+        for (const auto* entry : cp1252::EntriesInFileOrder(values_)) {
+            archive.WriteString(entry->first);
+            archive.WriteString(entry->second);
         }
         return;
     }

@@ -22,7 +22,8 @@ public:
     // Every entry, in key order.
     const std::map<std::string, std::string, std::less<>>& GetValues() const { return values_; }
 
-    // A WORD count, then each entry's label and value in key order. Throws
+    // A WORD count, then each entry's label and value in the order of the
+    // keys' Windows-1252 bytes (cp1252::PrecedesInFileOrder). Throws
     // ArchiveError when there are more entries than a WORD can count.
     void Serialize(Archive& archive, std::uint16_t version) override;
 

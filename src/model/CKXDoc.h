@@ -739,7 +739,6 @@ private:
     void WriteRoster(Archive& archive);
     void ReadRoster(Archive& archive, const std::filesystem::path& rosterPath);
     void ReadLegacyPatternBlock(Archive& archive);
-    void CheckGrades() const;
     void FinishRead();
 
     // The roster's settings (filed, or taken from the template) and the

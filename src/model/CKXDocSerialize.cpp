@@ -3,7 +3,6 @@
 #include "base/ErrorLog.h"
 #include "model/CIniFile.h"
 #include "model/EnvironmentFile.h"
-#include "model/GradeTable.h"
 #include "model/ReliefLogC.h"
 #include "model/RosterFile.h"
 #include "model/RstrPatternRec.h"
@@ -38,9 +37,6 @@ constexpr std::uint16_t kHistoryVersion = 0x309;
 // have no not-counted flag.
 constexpr std::uint16_t kLegacyPatternLineVersion = 0;
 
-// Relief strategies run from 0 to this.
-constexpr std::int32_t kLastReliefStrategy = 4;
-
 DateC Today()
 {
     DateC today;
@@ -53,16 +49,6 @@ std::uint16_t FiledWord(std::size_t count, const char* what)
     if (count > std::numeric_limits<std::uint16_t>::max())
         throw ArchiveError(fmt::sprintf("The roster has too many %s to be stored.", what));
     return static_cast<std::uint16_t>(count);
-}
-
-void CheckPersonGrade(const RstrPersonC& person, std::int32_t gradeCount)
-{
-    const std::int32_t grade = person.GetGrade().GetIndex();
-    if (grade == GradeRef::kUngraded || (grade >= 0 && grade < gradeCount))
-        return;
-    throw ArchiveError(fmt::sprintf(
-        "The grade %d of \"%s\" is not in the environment's grade table of %d grades.", grade,
-        person.GetName(), gradeCount));
 }
 
 // Loads the roster's companion environment file and copies its template of
@@ -207,18 +193,15 @@ void CKXDoc::ReadRoster(Archive& archive, const std::filesystem::path& rosterPat
         settings_.historyWeeks = archive.ReadInt32();
     if (archive.Remaining() != 0)
         throw ArchiveError(fmt::sprintf("%d bytes follow the end of the roster.", archive.Remaining()));
-    CheckGrades();
     FinishRead();
 }
 
 void CKXDoc::ReadLegacyPatternBlock(Archive& archive)
 {
     settings_.groupCount = archive.ReadWord();
-    const std::uint16_t strategy = archive.ReadWord();
-    if (strategy > kLastReliefStrategy)
-        throw ArchiveError(fmt::sprintf("The relief strategy %d is not one of 0 to %d.", strategy,
-                                        kLastReliefStrategy));
-    settings_.reliefStrategy = strategy;
+    // A strategy above 4 is kept as read; the relief search treats it as
+    // handled outside the roster.
+    settings_.reliefStrategy = archive.ReadWord();
 
     // The block holds the roster's one pattern; its start day stays the
     // template's.
@@ -238,17 +221,6 @@ void CKXDoc::ReadLegacyPatternBlock(Archive& archive)
     pattern.standbySkip = archive.ReadWord();
     pattern.standbyStart = archive.ReadWord();
     pattern.standbyStep = archive.ReadWord();
-}
-
-void CKXDoc::CheckGrades() const
-{
-    const std::int32_t gradeCount = GetNumGrades();
-    for (const PtrArrayC<RstrGroupC>* list : {&groups_, &retiredGroups_}) {
-        for (const RstrGroupC* group : *list) {
-            for (const RstrPersonC* person : group->GetPeople())
-                CheckPersonGrade(*person, gradeCount);
-        }
-    }
 }
 
 void CKXDoc::FinishRead()

@@ -210,8 +210,9 @@ void CNotes::Serialize(Archive& archive, std::uint16_t version)
     for (std::uint16_t i = 0; i < count; ++i) {
         const std::uint16_t kind = archive.ReadWord();
         std::unique_ptr<CNote> note = CreateNote(kind);
+        // A kind no note has is skipped: only its kind word is consumed.
         if (note == nullptr)
-            throw ArchiveError(fmt::sprintf("Unknown note kind %d: the roster file is damaged.", kind));
+            continue;
         note->Serialize(archive, version);
         if (IsTooLong(CountedRange(*note)))
             throw ArchiveError("A note covers more days than any roster: the roster file is damaged.");

@@ -74,10 +74,10 @@ public:
 
     // Writes a WORD count, then for each note its kind (WORD) and its data;
     // or reads them, adding each note with Add, in place of the list's notes.
-    // Throws ArchiveError, leaving the list as it was, for a kind outside 0
-    // to 5 (the rest of the file could not be read correctly), for a note
-    // covering more than kMaxCoveredDays dates and for any malformed data;
-    // and on writing more notes than a WORD can count.
+    // A kind outside 0 to 5 is skipped after its kind word. Throws
+    // ArchiveError, leaving the list as it was, for a note covering more
+    // than kMaxCoveredDays dates and for any malformed data; and on writing
+    // more notes than a WORD can count.
     void Serialize(Archive& archive, std::uint16_t version);
 
 private:

@@ -30,7 +30,10 @@ bool GradeRef::IsStepUp() const
 
 bool GradeRef::CanCover(const GradeRef& post) const
 {
-    if (!IsGraded() || !post.IsGraded())
+    // An index beyond the table (a roster whose environment lost a grade)
+    // covers nothing and is covered by nobody.
+    const std::int32_t count = GetNumGrades();
+    if (!IsGraded() || !post.IsGraded() || index_ >= count || post.index_ >= count)
         return false;
     if (index_ <= post.index_)
         return true;

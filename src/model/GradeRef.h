@@ -34,7 +34,7 @@ public:
     bool IsStepUp() const;
 
     // Whether a person of this grade may fill a post of grade `post`: both
-    // graded, and this grade the same as or higher than the post (a lower
+    // graded and within the table, and this grade the same as or higher than the post (a lower
     // index), or exactly one below it with its step-up flag.
     bool CanCover(const GradeRef& post) const;
 

@@ -202,9 +202,9 @@ public:
         return -1;
     }
 
-    // Writes a WORD count and every element in order, or reads them in place
-    // of the array's elements: each element is created empty, appended and
-    // read. Each element's Serialize gets the file version. The count read is
+    // Writes a WORD count and every element in order, or reads them: a
+    // non-zero count replaces the array's elements, each created empty,
+    // appended and read; a count of 0 changes nothing. Each element's Serialize gets the file version. The count read is
     // checked against the bytes left, taking T::kMinFiledBytes (1 when T does
     // not say) as the least one element needs. Throws ArchiveError on
     // malformed data, leaving the array as it was, and when a stored list has
@@ -223,6 +223,11 @@ public:
             return;
         }
         const std::uint16_t count = archive.ReadCount(MinFiledBytes());
+        // A stored empty list leaves the array as it is (so a roster without
+        // shift offsets keeps the defaults it was emptied with).
+        if (count == 0) {
+            return;
+        }
         PtrArrayC loaded;
         for (std::uint16_t i = 0; i < count; ++i) {
             T* element = loaded.Add(std::make_unique<T>());

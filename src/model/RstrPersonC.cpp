@@ -5,6 +5,7 @@
 #include "model/CLeaveNote.h"
 #include "model/CWorkPrefs.h"
 #include "platform/Archive.h"
+#include "platform/Cp1252.h"
 #include "platform/TextUtil.h"
 
 #include <fmt/printf.h>
@@ -118,7 +119,9 @@ RstrPersonC::RstrPersonC(const RstrPersonC& other)
       days_(other.days_),
       grade_(other.grade_),
       group_(other.group_),
-      displayLine_(other.displayLine_)
+      displayLine_(other.displayLine_),
+      countTotals_(other.countTotals_),
+      rateTotals_(other.rateTotals_)
 {
 }
 
@@ -278,9 +281,10 @@ void RstrPersonC::Write(Archive& archive)
     notes_.Serialize(archive, 0);
     archive.WriteString(holidayCalendar_);
     WriteCount(archive, details_.size(), "details");
-    for (const auto& [label, value] : details_) {
-        archive.WriteString(label);
-        archive.WriteString(value);
+    // In the order of the labels' Windows-1252 bytes, as older files hold them.
+    for (const auto* entry : cp1252::EntriesInFileOrder(details_)) {
+        archive.WriteString(entry->first);
+        archive.WriteString(entry->second);
     }
     WriteCount(archive, carryOver_.size(), "carry-over counts");
     for (const auto& [id, count] : carryOver_) {

@@ -34,9 +34,10 @@ public:
     RstrPersonC() = default;
     // A day line of `dayCount` void days from `start`.
     RstrPersonC(RstrGroupC* group, std::string name, DateC start, std::int32_t dayCount);
-    // Copies the name, grade, group, display line and the day line (as a day
-    // line copies: no end date, no split-day activities); none of the personal
-    // details, notes, skills or counts.
+    // Copies the name, grade, group, display line, the day line (as a day
+    // line copies: no end date, no split-day activities) and the count and
+    // rate totals; none of the personal details, notes, skills or carry-over
+    // counts.
     RstrPersonC(const RstrPersonC& other);
     RstrPersonC& operator=(const RstrPersonC&) = delete;
     ~RstrPersonC() = default;

@@ -95,8 +95,6 @@ int ParseTimeText(std::string_view text, bool clockLimit)
         return -1;
     if (!std::all_of(rest.begin(), rest.end(), [](char c) { return IsDigit(c) || c == ':'; }))
         return -1;
-    if (std::none_of(rest.begin(), rest.end(), IsDigit))
-        return -1;
 
     int hour = 0;
     int minute = 0;

@@ -9,7 +9,7 @@ namespace korvex {
 // Reads a time of day or a duration as typed by the user and answers
 // hour * 100 + minute, or -1 when the text is rejected.
 // Accepted: leading blanks, then at most five characters that are digits or
-// ":" with at least one digit; "h", "hh", "h:m", "hh:mm", "hh:" (minute 0),
+// ":"; "h", "hh", "h:m", "hh:mm", "hh:" (minute 0), ":" (0:00),
 // "hmm" and "hhmm" (930 and 0930 are 9:30). Rejected: anything else, a second
 // ":", a part longer than two digits, five digits without ":", a minute above
 // 60 and, when `clockLimit` is true, an hour above 24 (24:00 and 12:60 pass).

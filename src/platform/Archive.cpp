@@ -33,6 +33,9 @@ void AppendLittleEndian(std::vector<std::uint8_t>& buffer, T value)
         buffer.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
+// Stands in for a lone UTF-16 surrogate.
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
 bool IsHighSurrogate(char16_t unit)
 {
     return unit >= 0xD800 && unit <= 0xDBFF;
@@ -249,7 +252,7 @@ std::size_t Archive::ReadStringLength(bool& wide)
     return static_cast<std::size_t>(longLength);
 }
 
-std::string Archive::ReadWideCharacters(std::size_t units, std::size_t stringOffset)
+std::string Archive::ReadWideCharacters(std::size_t units)
 {
     const std::uint8_t* data = input_.data() + position_;
     std::string out;
@@ -268,9 +271,8 @@ std::string Archive::ReadWideCharacters(std::size_t units, std::size_t stringOff
                 continue;
             }
         }
-        throw ArchiveError(fmt::format(
-            "Malformed archive string at byte offset {}: lone UTF-16 surrogate 0x{:04X} at byte offset {}",
-            stringOffset, static_cast<unsigned>(unit), position_ + 2 * i));
+        // A lone surrogate is no character: the replacement character stands in.
+        utf8::Append(out, kReplacementCharacter);
     }
     position_ += 2 * units;
     return out;
@@ -288,7 +290,7 @@ std::string Archive::ReadString()
             "are left",
             offset, length, wide ? "UTF-16 units" : "characters", bytes, Remaining()));
     if (wide)
-        return ReadWideCharacters(length, offset);
+        return ReadWideCharacters(length);
     const std::string_view ansi(reinterpret_cast<const char*>(input_.data() + position_), length);
     position_ += length;
     return cp1252::ToUtf8(ansi);

@@ -74,7 +74,7 @@ public:
         return input_.subspan(position_, std::min(maxCount, Remaining()));
     }
     // Reads an archive string in any of its length forms, ANSI or wide, and
-    // gives it as UTF-8.
+    // gives it as UTF-8; a lone UTF-16 surrogate reads as U+FFFD.
     std::string ReadString();
     // Reads a WORD count of elements and checks that the bytes left can hold
     // that many elements of at least `minElementBytes` each (every filed
@@ -104,7 +104,7 @@ private:
     [[noreturn]] void ThrowCannotRead(std::size_t bytes, const char* what) const;
     std::size_t ReadStringLength(bool& wide);
     void WriteStringLength(std::size_t length);
-    std::string ReadWideCharacters(std::size_t units, std::size_t stringOffset);
+    std::string ReadWideCharacters(std::size_t units);
 
     bool storing_;
     std::vector<std::uint8_t> buffer_;

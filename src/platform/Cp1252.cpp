@@ -117,4 +117,45 @@ std::string DecodeText(std::string_view bytes)
     return out;
 }
 
+namespace {
+
+// The code points of UTF-8 text; a byte of an invalid sequence stands for
+// itself.
+std::u32string CodePoints(std::string_view text)
+{
+    std::u32string out;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        char32_t codePoint = 0;
+        if (!utf8::DecodeNext(text, pos, codePoint)) {
+            codePoint = static_cast<unsigned char>(text[pos]);
+            ++pos;
+        }
+        out.push_back(codePoint);
+    }
+    return out;
+}
+
+bool BytesPrecede(std::string_view a, std::string_view b)
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    });
+}
+
+}  // namespace
+
+bool PrecedesInFileOrder(std::string_view a, std::string_view b)
+{
+    if (IsAscii(a) && IsAscii(b))
+        return BytesPrecede(a, b);
+    const std::optional<std::string> bytesA = FromUtf8(a);
+    const std::optional<std::string> bytesB = FromUtf8(b);
+    if (bytesA && bytesB)
+        return BytesPrecede(*bytesA, *bytesB);
+    if (bytesA || bytesB)
+        return bytesA.has_value();
+    return CodePoints(a) < CodePoints(b);
+}
+
 }  // namespace korvex::cp1252

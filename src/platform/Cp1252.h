@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvex {
 
@@ -24,6 +26,24 @@ std::optional<std::string> FromUtf8(std::string_view utf8);
 // are, and every byte that is not part of one is read as Windows-1252, so a
 // file holding both keeps the characters of each.
 std::string DecodeText(std::string_view bytes);
+
+// The order in which a file written in Windows-1252 sorts texts: texts the
+// code page holds by their Windows-1252 bytes (unsigned), before every text
+// it cannot hold; those among themselves by code point.
+bool PrecedesInFileOrder(std::string_view a, std::string_view b);
+
+// The entries of a map keyed by text, in the file order of their keys.
+template <typename Map>
+std::vector<const typename Map::value_type*> EntriesInFileOrder(const Map& map)
+{
+    std::vector<const typename Map::value_type*> entries;
+    entries.reserve(map.size());
+    for (const auto& entry : map)
+        entries.push_back(&entry);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto* a, const auto* b) { return PrecedesInFileOrder(a->first, b->first); });
+    return entries;
+}
 
 }  // namespace cp1252
 }  // namespace korvex

@@ -153,31 +153,42 @@ TEST_F(ActivityTypeTest, ActivityWithUnknownIdKeepsAnEmptyCodeAndHandsBackTheErr
     EXPECT_EQ(error, "No Activity for \"Early\" (id) 99");
 }
 
-TEST_F(ActivityTypeTest, MalformedActivitiesAreArchiveErrors)
+TEST_F(ActivityTypeTest, AnActivityCutShortIsAnArchiveError)
+{
+    const Bytes cut(kEarlyBytes.begin(), kEarlyBytes.end() - 1);
+    Archive archive(cut);
+    ActivityType activity;
+    std::string error;
+    EXPECT_THROW(activity.Serialize(archive, error), ArchiveError);
+}
+
+TEST_F(ActivityTypeTest, TimesOutsideADayAreReadAsTheyStand)
 {
     struct Case {
-        const char* what;
-        Bytes bytes;
+        std::size_t offset;  // of the time's first byte
+        std::int32_t value;
+        int hour;
+        int minute;
     };
-    Bytes negativeTime = kEarlyBytes;
-    negativeTime[16] = 0xFF;
-    negativeTime[17] = 0xFF;
-    negativeTime[18] = 0xFF;
-    negativeTime[19] = 0xFF;
-    Bytes hugeHour = kEarlyBytes;
-    hugeHour[20] = 0x00;
-    hugeHour[21] = 0x64;  // 25600: hour 256
     const Case cases[] = {
-        {"ends early", Bytes(kEarlyBytes.begin(), kEarlyBytes.end() - 1)},
-        {"negative time", negativeTime},
-        {"hour beyond a byte", hugeHour},
+        {16, 2530, 25, 30},   // a start after midnight of the next day
+        {24, 4800, 48, 0},    // a duration of two days
+        {24, 25500, 255, 0},  // the longest hour a time holds
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Archive archive(c.bytes);
+        SCOPED_TRACE(c.value);
+        Bytes bytes = kEarlyBytes;
+        for (std::size_t i = 0; i < 4; ++i)
+            bytes[c.offset + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(c.value) >> (8 * i));
+        Archive archive(bytes);
         ActivityType activity;
         std::string error;
-        EXPECT_THROW(activity.Serialize(archive, error), ArchiveError);
+        activity.Serialize(archive, error);
+        EXPECT_EQ(archive.Remaining(), 0u);
+        const TimeC& time = c.offset == 16 ? activity.startTime : activity.duration;
+        EXPECT_EQ(time.GetHour(), c.hour);
+        EXPECT_EQ(time.GetMinute(), c.minute);
+        EXPECT_EQ(Written(activity), bytes);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "model/CTrackedChangeNote.h"
 #include "model/CWorkPrefs.h"
 #include "model/EnvironmentFile.h"
+#include "model/GradeRef.h"
 #include "model/ReliefLogC.h"
 #include "model/RosterFile.h"
 #include "model/RstrGroupC.h"
@@ -466,9 +467,8 @@ TEST_F(CKXDocSerializeTest, DamagedRostersAreRefusedAsDamaged)
     };
     const Case cases[] = {
         {"negative split-day count", with([](SampleRoster& s) { s.splitCount = -1; }), 0, false},
-        {"grade beyond the grade table", with([](SampleRoster& s) { s.annGrade = 2; }), 0, false},
-        {"negative grade other than -1", with([](SampleRoster& s) { s.annGrade = -2; }), 0, false},
-        {"unknown note kind", with([](SampleRoster& s) { s.extraNoteKind = 6; }), 0, false},
+        {"unknown note kind followed by data", with([](SampleRoster& s) { s.extraNoteKind = 6; }), 0,
+         false},
         {"file ending early", SampleRoster(), 1, false},
         {"bytes after the roster", SampleRoster(), 0, true},
         {"version older than any environment file", with([](SampleRoster& s) { s.version = 0x100; }), 0,
@@ -484,6 +484,99 @@ TEST_F(CKXDocSerializeTest, DamagedRostersAreRefusedAsDamaged)
             bytes.push_back(0);
         EXPECT_THROW(Read(doc, bytes), ArchiveError);
     }
+}
+
+TEST_F(CKXDocSerializeTest, OddValuesThatLeaveTheRestReadableOpenAndSaveBackUnchanged)
+{
+    struct Case {
+        const char* name;
+        SampleRoster sample;
+        std::int32_t annGrade;  // as read
+        std::int32_t annNotes;
+    };
+    auto with = [](auto change) {
+        SampleRoster sample;
+        sample.canonical = true;
+        change(sample);
+        return sample;
+    };
+    const Case cases[] = {
+        {"grade the environment lost", with([](SampleRoster& s) { s.annGrade = 2; }), 2, 6},
+        {"negative grade other than -1", with([](SampleRoster& s) { s.annGrade = -2; }), -2, 6},
+        {"note kind 6 with no data",
+         with([](SampleRoster& s) {
+             s.extraNoteKind = 6;
+             s.extraNoteKindOnly = true;
+         }),
+         0, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CleanEnvironment environment;
+        CKXDoc doc;
+        Read(doc, test::BuildSampleRoster(c.sample));
+        const RstrPersonC& ann = PersonAt(doc.GetGroups(), 0, 0);
+        EXPECT_EQ(ann.GetGrade().GetIndex(), c.annGrade);
+        EXPECT_EQ(ann.GetNotes().GetNoteCount(), c.annNotes);
+        if (c.annGrade != 0) {
+            EXPECT_EQ(ann.GetGrade().GetName(), "");
+            EXPECT_FALSE(GradeRef(0).CanCover(ann.GetGrade()));
+            EXPECT_FALSE(ann.GetGrade().CanCover(GradeRef(1)));
+        }
+        // Saved back, the file differs only by the skipped note.
+        SampleRoster expected = c.sample;
+        expected.extraNoteKind.reset();
+        EXPECT_EQ(Write(doc), test::BuildSampleRoster(expected));
+    }
+}
+
+TEST_F(CKXDocSerializeTest, ALegacyReliefStrategyAboveFourIsKeptAndFindsNobody)
+{
+    SampleRoster sample;
+    sample.version = 0x105;
+    sample.legacyStrategy = 7;
+    Read(test::BuildSampleRoster(sample));
+    EXPECT_EQ(doc_.GetReliefStrategy(), 7);
+    std::vector<RstrPersonC*> candidates;
+    bool listAll = true;
+    EXPECT_EQ(doc_.FindReliefCandidates(PersonAt(doc_.GetGroups(), 0, 0), 0, candidates, listAll), 0);
+    EXPECT_FALSE(listAll);
+}
+
+TEST_F(CKXDocSerializeTest, DetailsAndCustomKeysAreWrittenInWindows1252ByteOrder)
+{
+    SampleRoster sample;
+    sample.canonical = true;
+    Read(test::BuildSampleRoster(sample));
+    RstrPersonC& bob = PersonAt(doc_.GetGroups(), 0, 1);
+    // UTF-8 order would put U+00E9 (0xE9 in the code page) before U+20AC
+    // (0x80) and U+0100 (not in the code page) between them.
+    bob.GetDetails() = {{"\xC3\xA9", "e"}, {"\xE2\x82\xAC", "euro"}, {"\xC4\x80", "A"}, {"z", "z"}};
+    auto note = std::make_unique<CCustomDetailsNote>();
+    note->SetValue("\xC3\xA9", "1");
+    note->SetValue("\xE2\x82\xAC", "2");
+    bob.GetNotes().Add(std::move(note));
+    const std::vector<std::uint8_t> written = Write(doc_);
+    const auto at = [&written](std::vector<std::uint8_t> needle) {
+        return std::search(written.begin(), written.end(), needle.begin(), needle.end()) - written.begin();
+    };
+    // Bob's note keys: 0x80 first, then 0xE9.
+    const auto euroKey = at({1, 0x80, 1, '2'});
+    const auto eKey = at({1, 0xE9, 1, '1'});
+    EXPECT_LT(euroKey, eKey);
+    // Bob's details: z, 0x80, 0xE9, then U+0100 in the wide form.
+    const auto euro = at({1, 0x80, 4, 'e', 'u', 'r', 'o'});
+    const auto e = at({1, 0xE9, 1, 'e'});
+    const auto z = at({1, 'z', 1, 'z'});
+    const auto wide = at({0xFF, 0xFE, 0xFF, 1, 0x00, 0x01});
+    EXPECT_LT(z, euro);
+    EXPECT_LT(euro, e);
+    EXPECT_LT(e, wide);
+    EXPECT_LT(static_cast<std::size_t>(wide), written.size());
+
+    CKXDoc again;
+    Read(again, written);
+    EXPECT_EQ(Write(again), written);
 }
 
 TEST_F(CKXDocSerializeTest, ANewerVersionIsRefusedWithItsMessage)

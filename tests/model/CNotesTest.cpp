@@ -306,6 +306,32 @@ TEST_F(CNotesTest, FormalChangesBeforeVersion303HaveNoOldActivities)
     }
 }
 
+TEST_F(CNotesTest, AKindNoNoteHasIsSkippedAfterItsKindWord)
+{
+    for (const std::uint16_t odd : {std::uint16_t {6}, std::uint16_t {0xFFFF}}) {
+        SCOPED_TRACE(odd);
+        Archive out;
+        out.WriteWord(3);
+        out.WriteWord(0);
+        DateC(March(2)).Serialize(out);
+        DateC(March(3)).Serialize(out);
+        out.WriteString("before");
+        out.WriteWord(odd);
+        out.WriteWord(1);
+        DateC(March(5)).Serialize(out);
+        DateC(March(5)).Serialize(out);
+        out.WriteString("L-7");
+        CNotes read;
+        Archive in(out.Bytes());
+        read.Serialize(in, 0x310);
+        EXPECT_EQ(in.Remaining(), 0u);
+        ASSERT_EQ(read.GetNoteCount(), 2);
+        EXPECT_EQ(static_cast<CDatedText*>(read.GetAt(0))->GetText(), "before");
+        EXPECT_EQ(read.GetAt(1)->GetKind(), NoteKind::LeaveNote);
+        EXPECT_TRUE(read.HasNoteOn(March(5)));
+    }
+}
+
 TEST_F(CNotesTest, ADamagedNoteListLeavesTheNotesAsTheyWere)
 {
     notes.Add(std::make_unique<CDatedText>(March(1), March(1), "kept"));
@@ -327,8 +353,6 @@ TEST_F(CNotesTest, ADamagedNoteListLeavesTheNotesAsTheyWere)
         Bytes bytes;
     };
     const Case cases[] = {
-        {"unknown kind 6", build(6, 1, 1)},
-        {"unknown kind 0xFFFF", build(0xFFFF, 1, 1)},
         {"a range of two billion days", build(1, 0, 2000000000)},
         {"cut short", Bytes {2, 0, 0, 0, 1, 0}},
     };

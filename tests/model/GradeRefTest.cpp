@@ -39,7 +39,7 @@ TEST_F(GradeRefTest, CanCoverTheSameOrALowerGradeAndOneAboveWithAStepUp)
         {-1, 0, false}, {-1, 2, false}, {-1, -1, false},
         {0, -1, false}, {2, -1, false},
         {-7, 0, false},                                // any negative index is ungraded
-        {40, 41, true}, {41, 40, false},               // beyond the table: no flag is read
+        {40, 41, false}, {41, 40, false}, {0, 3, false}, {3, 2, false},  // beyond the table
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.person << " covers " << c.post);

@@ -273,11 +273,13 @@ TEST_F(PtrArrayCTest, SerializeWritesAWordCountAndReadsInPlaceOfTheElements)
     EXPECT_EQ(read.GetAt(1)->GetValue(), -2);
     EXPECT_EQ(in.Remaining(), 0u);
 
-    // An empty list read empties the array too.
+    // An empty list read leaves the elements there as they were.
     const std::vector<std::uint8_t> none = {0, 0};
     Archive emptyIn(none);
     read.Serialize(emptyIn, 1);
-    EXPECT_EQ(read.GetCount(), 0);
+    ASSERT_EQ(read.GetCount(), 2);
+    EXPECT_EQ(read.GetAt(0)->GetValue(), 7);
+    EXPECT_EQ(emptyIn.Remaining(), 0u);
 }
 
 TEST_F(PtrArrayCTest, ADamagedListLeavesTheArrayAsItWas)

@@ -111,7 +111,7 @@ TEST_F(RstrPersonCTest, DayTextsComeFromTheActivityTypes)
     }
 }
 
-TEST_F(RstrPersonCTest, CopyTakesNameGradeGroupLineAndDaysOnly)
+TEST_F(RstrPersonCTest, CopyTakesNameGradeGroupLineDaysAndTotalsOnly)
 {
     RstrGroupC group("Crew");
     RstrPersonC person(&group, "Ann", March(1), 3);
@@ -122,8 +122,13 @@ TEST_F(RstrPersonCTest, CopyTakesNameGradeGroupLineAndDaysOnly)
     person.AddSkill("First aid");
     person.GetCarryOver()[5] = 3;
     person.GetNotes().Add(std::make_unique<CDatedText>(March(1), March(1), "x"));
+    person.GetCountTotals()[5].Set(ActivityCounts::kAllDays, 4);
+    person.GetRateTotals()[5][10000].Set(ActivityCounts::kAllDays, 80000);
 
     const RstrPersonC copy(person);
+    EXPECT_EQ(copy.GetTotal(5, ActivityCounts::kAllDays), 4);
+    ASSERT_NE(copy.FindRateTotals(5), nullptr);
+    EXPECT_EQ(copy.FindRateTotals(5)->at(10000).Get(ActivityCounts::kAllDays), 80000);
     EXPECT_EQ(copy.GetName(), "Ann");
     EXPECT_EQ(copy.GetGrade().GetIndex(), 2);
     EXPECT_EQ(copy.GetGroup(), &group);

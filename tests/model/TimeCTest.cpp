@@ -68,7 +68,7 @@ TEST_F(TimeCTest, ParseTimeTextTable)
         {"12345", -1, -1},
         {"", -1, -1},
         {"   ", -1, -1},
-        {":", -1, -1},
+        {":", 0, 0},  // no hour and no minute: 0:00
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "\"" << c.text << "\"");

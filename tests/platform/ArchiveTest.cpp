@@ -215,11 +215,24 @@ TEST(ArchiveTest, ReadsEveryLengthFormAnsiAndWide)
         {"wide surrogate pair", {0xFF, 0xFE, 0xFF, 0x03, 0x3D, 0xD8, 0x00, 0xDE, 0x21, 0x00},
          "\xF0\x9F\x98\x80!"},
         {"wide Windows-1252 character", {0xFF, 0xFE, 0xFF, 0x01, 0xAC, 0x20}, "\xE2\x82\xAC"},
+        // A lone surrogate reads as U+FFFD; the rest of the string stays.
+        {"lone high surrogate at the end", {0xFF, 0xFE, 0xFF, 0x01, 0x3D, 0xD8}, "\xEF\xBF\xBD"},
+        {"high surrogate before a plain unit", {0xFF, 0xFE, 0xFF, 0x02, 0x3D, 0xD8, 0x41, 0x00},
+         "\xEF\xBF\xBD" "A"},
+        {"lone low surrogate", {0xFF, 0xFE, 0xFF, 0x02, 0x41, 0x00, 0x00, 0xDE}, "A\xEF\xBF\xBD"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ReadOneString(c.bytes), c.expected);
     }
+}
+
+TEST(ArchiveTest, AHighSurrogateEndingAWideStringLeavesTheNextUnitToTheNextField)
+{
+    const Bytes bytes = {0xFF, 0xFE, 0xFF, 0x01, 0x3D, 0xD8, 0x00, 0xDE};
+    Archive archive(bytes);
+    EXPECT_EQ(archive.ReadString(), "\xEF\xBF\xBD");
+    EXPECT_EQ(archive.ReadWord(), 0xDE00);
 }
 
 TEST(ArchiveTest, LongWideStringReadFromTheWordForm)
@@ -260,15 +273,6 @@ TEST(ArchiveTest, MalformedStringsAndCountsAreErrorsThatSayWhereAndWhat)
          "its length of 2 UTF-16 units needs 4 bytes, but only 3 are left"},
         {"repeated wide marker", {0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF, 0x00}, readString,
          "wide marker is repeated"},
-        {"lone high surrogate at the end", {0xFF, 0xFE, 0xFF, 0x01, 0x3D, 0xD8}, readString,
-         "lone UTF-16 surrogate 0xD83D at byte offset 4"},
-        // The low surrogate after the string belongs to the next field.
-        {"high surrogate ending the string", {0xFF, 0xFE, 0xFF, 0x01, 0x3D, 0xD8, 0x00, 0xDE},
-         readString, "lone UTF-16 surrogate 0xD83D at byte offset 4"},
-        {"high surrogate before a plain unit", {0xFF, 0xFE, 0xFF, 0x02, 0x3D, 0xD8, 0x41, 0x00},
-         readString, "lone UTF-16 surrogate 0xD83D at byte offset 4"},
-        {"lone low surrogate", {0xFF, 0xFE, 0xFF, 0x02, 0x41, 0x00, 0x00, 0xDE}, readString,
-         "lone UTF-16 surrogate 0xDE00 at byte offset 6"},
         {"WORD count beyond the end", {0x03, 0x00, 1, 2, 3, 4, 5}, [](Archive& a) { a.ReadCount(2); },
          "the count 3 at byte offset 0 asks for elements of at least 2 bytes each, but only 5"},
         {"WORD count with a zero minimum", {0x01, 0x00}, [](Archive& a) { a.ReadCount(0); },

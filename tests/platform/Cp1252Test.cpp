@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace korvex {
 namespace {
@@ -43,6 +44,29 @@ TEST(Cp1252Test, BytesMapToTheirCharacters)
         SCOPED_TRACE(c.byte);
         EXPECT_EQ(cp1252::ToUtf8(Byte(c.byte)), c.utf8);
         EXPECT_EQ(cp1252::FromUtf8(c.utf8), Byte(c.byte));
+    }
+}
+
+TEST(Cp1252Test, FileOrderFollowsTheCodePageBytesThenCodePoints)
+{
+    // Each text sorts before the next one.
+    const std::vector<std::string> ordered = {
+        "",
+        "A",
+        "a",
+        "\xE2\x82\xAC",  // U+20AC, byte 0x80
+        "\xC5\xBE",       // U+017E, byte 0x9E
+        "\xC2\xA0",       // U+00A0, byte 0xA0
+        "\xC3\xA9",       // U+00E9, byte 0xE9
+        "\xC3\xA9x",
+        "\xC4\x80",       // U+0100: not in the code page
+        "\xE6\x97\xA5",  // U+65E5
+    };
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        for (std::size_t j = 0; j < ordered.size(); ++j) {
+            SCOPED_TRACE(testing::Message() << i << " against " << j);
+            EXPECT_EQ(cp1252::PrecedesInFileOrder(ordered[i], ordered[j]), i < j);
+        }
     }
 }
 

@@ -86,8 +86,11 @@ void AnnNotes(ByteBuilder& out, const SampleRoster& sample)
     out.Text("N").Int32(9);
     out.Word(4).Date(Day(5)).Date(Day(6)).Text("Absent");
     out.Word(5).Word(1).Text("Mondays").Date(Day(0)).Int32(1).Date(Day(6)).Int32(2).Byte(4);
-    if (sample.extraNoteKind)
-        out.Word(*sample.extraNoteKind).Date(Day(1)).Date(Day(1)).Text("Odd");
+    if (sample.extraNoteKind) {
+        out.Word(*sample.extraNoteKind);
+        if (!sample.extraNoteKindOnly)
+            out.Date(Day(1)).Date(Day(1)).Text("Odd");
+    }
 }
 
 void Ann(ByteBuilder& out, const SampleRoster& sample)
@@ -144,10 +147,10 @@ void ChangeLog(ByteBuilder& out, const SampleRoster& sample)
     out.Word(1).Text("A").Text("Bob").Byte(0x02).Text("").Text("").Byte(0x00);
 }
 
-void LegacyPatternBlock(ByteBuilder& out)
+void LegacyPatternBlock(ByteBuilder& out, std::uint16_t strategy)
 {
-    out.Word(2);   // groups
-    out.Word(2);   // relief strategy
+    out.Word(2);         // groups
+    out.Word(strategy);  // relief strategy
     out.Word(7);   // pattern length
     out.Word(14);  // major cycle
     out.Word(3);   // skew
@@ -172,7 +175,7 @@ std::vector<std::uint8_t> BuildSampleRoster(const SampleRoster& sample)
     ByteBuilder out;
     out.Word(v).Text(sample.templateName);
     if (v <= 0x106)
-        LegacyPatternBlock(out);
+        LegacyPatternBlock(out, sample.legacyStrategy);
     out.Text("Ward 7").Date(kSampleStart).Word(7);
     out.Word(12);  // value A
     out.Word(4);   // people per group

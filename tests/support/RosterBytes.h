@@ -48,6 +48,11 @@ struct SampleRoster {
     std::int32_t splitCount = 1;
     std::int32_t annGrade = 0;
     std::optional<std::uint16_t> extraNoteKind;
+    // Odd values that do not damage the file: the extra note is written
+    // with its kind word only; the relief strategy of the legacy pattern
+    // block (versions up to 0x106).
+    bool extraNoteKindOnly = false;
+    std::uint16_t legacyStrategy = 2;
 };
 
 inline const DateC kSampleStart(2014, 6, 2);
