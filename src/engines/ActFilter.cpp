@@ -109,7 +109,7 @@ int ActFilter::Parse(std::string_view text)
     return status_;
 }
 
-std::string ActFilter::Apply(CustomisationContext& context) const
+const std::string& ActFilter::Apply(CustomisationContext& context) const
 {
     for (const auto& rule : rules_) {
         rule->ApplyRule(context);

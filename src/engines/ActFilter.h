@@ -40,8 +40,8 @@ public:
     int Parse(std::string_view text);
     // Runs the rules in order: each rule whose condition holds puts its value
     // into the context's symbol, which later rules see as %sym. Returns the
-    // final symbol.
-    std::string Apply(CustomisationContext& context) const;
+    // final symbol: the context's own, valid until the context changes.
+    const std::string& Apply(CustomisationContext& context) const;
 
     int GetStatus() const { return status_; }
     const std::string& GetSource() const { return source_; }

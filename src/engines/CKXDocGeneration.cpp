@@ -206,6 +206,21 @@ private:
     std::vector<Position> positions_;
 };
 
+// Whether two activity codes are equal: a few bytes each, compared in line
+// since a library call costs more than the comparison.
+bool IsSameCode(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Passes days [first, end) of the person through the customisation. With
 // `mayHoldSplitDays` clear the caller has just written every day of the
 // range, so none of them can be a split day.
@@ -230,9 +245,9 @@ bool CustomiseDays(const CKXDoc& document, RstrPersonC& person, const LineSource
         context.symbol = type->code;
         context.cycle = walk.GetCycle();
         context.date = start.AddDays(first);
-        const std::string result = filter.Apply(context);
+        const std::string& result = filter.Apply(context);
         // Unchanged: nothing to write.
-        if (result == type->code && types.OwnsItsCode(*type)) {
+        if (IsSameCode(result, type->code) && types.OwnsItsCode(*type)) {
             continue;
         }
         if (result.empty()) {

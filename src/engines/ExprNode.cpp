@@ -57,6 +57,89 @@ ExprNode::ExprNode(Kind kind, std::unique_ptr<ValNode> left, std::unique_ptr<Val
             chainNext_ = next;
         }
     }
+    mode_ = ModeFor();
+    PrepareLiteralTest();
+    PrepareRequiredSymbol();
+}
+
+bool ExprNode::IsSymbolEquals(std::string_view& literal) const
+{
+    if (mode_ != Mode::SymbolLiteral || !wantsEqual_) {
+        return false;
+    }
+    literal = literalText_;
+    return true;
+}
+
+void ExprNode::PrepareRequiredSymbol()
+{
+    if (kind_ != kRule || leftOperand_.expr == nullptr) {
+        return;
+    }
+    const ExprNode* condition = leftOperand_.expr;
+    if (condition->IsSymbolEquals(requiredSymbol_)) {
+        hasRequiredSymbol_ = true;
+        return;
+    }
+    if (condition->kind_ != kAnd) {
+        return;
+    }
+    for (const ExprNode* link = condition; link != nullptr; link = link->chainNext_) {
+        const ExprNode* left = link->leftOperand_.expr;
+        const ExprNode* last = link->chainNext_ == nullptr ? link->rightOperand_.expr : nullptr;
+        if ((left != nullptr && left->IsSymbolEquals(requiredSymbol_)) ||
+            (last != nullptr && last->IsSymbolEquals(requiredSymbol_))) {
+            hasRequiredSymbol_ = true;
+            return;
+        }
+    }
+}
+
+ExprNode::Mode ExprNode::ModeFor() const
+{
+    if (kind_ == kRule) {
+        return Mode::Rule;
+    }
+    if (IsChain(kind_)) {
+        return Mode::Chain;
+    }
+    switch (operands_) {
+    case Operands::Texts:
+        return Mode::Texts;
+    case Operands::DateText:
+        return Mode::DateText;
+    case Operands::TextDate:
+        return Mode::TextDate;
+    case Operands::Numbers:
+        break;
+    }
+    return Mode::Numbers;
+}
+
+void ExprNode::PrepareLiteralTest()
+{
+    if ((kind_ != kEqual && kind_ != kNotEqual) || operands_ != Operands::Texts) {
+        return;
+    }
+    // Equality does not care which side the literal is on.
+    const Operand& symbolSide = leftOperand_.symbol != nullptr ? leftOperand_ : rightOperand_;
+    const Operand& literalSide = leftOperand_.symbol != nullptr ? rightOperand_ : leftOperand_;
+    if (symbolSide.symbol == nullptr || literalSide.literal == nullptr) {
+        return;
+    }
+    literalText_ = literalSide.literal->GetLiteral();
+    wantsEqual_ = kind_ == kEqual;
+    switch (symbolSide.symbol->GetKind()) {
+    case SpecVal::Kind::Sym:
+        mode_ = Mode::SymbolLiteral;
+        break;
+    case SpecVal::Kind::Dow:
+        mode_ = Mode::WeekdayLiteral;
+        literalWeekday_ = SpecVal::WeekdayOf(literalText_);
+        break;
+    default:
+        break;
+    }
 }
 
 ExprNode::Operand::Operand(const ValNode& node_)
@@ -123,19 +206,29 @@ ExprNode::Operands ExprNode::OperandsFor(const ValNode& left, const ValNode& rig
 
 std::int32_t ExprNode::Evaluate(const CustomisationContext& context) const
 {
-    switch (kind_) {
-    case kRule:
+    switch (mode_) {
+    case Mode::Rule:
         return leftOperand_.Evaluate(context) != 0 ? 1 : 0;
-    case kAnd:
-    case kOr:
+    case Mode::Chain:
         return EvaluateChain(context);
-    default:
-        return EvaluatePair(context);
+    case Mode::SymbolLiteral:
+        return SameText(context.symbol, literalText_) == wantsEqual_ ? 1 : 0;
+    case Mode::WeekdayLiteral:
+        return (literalWeekday_ >= 0 && context.date.GetDayOfWeek() == literalWeekday_) == wantsEqual_ ? 1 : 0;
+    case Mode::Texts:
+    case Mode::DateText:
+    case Mode::TextDate:
+    case Mode::Numbers:
+        break;
     }
+    return EvaluatePair(context);
 }
 
 bool ExprNode::ApplyRule(CustomisationContext& context) const
 {
+    if (hasRequiredSymbol_ && !SameText(context.symbol, requiredSymbol_)) {
+        return false;
+    }
     if (leftOperand_.Evaluate(context) == 0) {
         return false;
     }

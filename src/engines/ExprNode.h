@@ -48,6 +48,9 @@ public:
     // A rule: when its condition holds, puts its value into the context's
     // symbol and answers true.
     bool ApplyRule(CustomisationContext& context) const;
+    // Whether the node is "%sym = literal" (either way round); its literal
+    // into `literal`.
+    bool IsSymbolEquals(std::string_view& literal) const;
 
 private:
     // Which integers a relational or arithmetic node works on, decided once
@@ -59,6 +62,23 @@ private:
         TextDate,   // the left text read as a date, the right day number
     };
 
+    // How Evaluate works out this node, decided once when it is built, so
+    // that a day's evaluation takes one branch per node. Text comparisons of
+    // %sym or %dow with a literal, the usual conditions, are decided
+    // directly: the symbol's text against the literal's, or the day's
+    // weekday against the literal's weekday (-1: no weekday's name).
+    enum class Mode {
+        Rule,
+        Chain,
+        SymbolLiteral,
+        WeekdayLiteral,
+        Texts,
+        DateText,
+        TextDate,
+        Numbers,
+    };
+    Mode ModeFor() const;
+    void PrepareLiteralTest();
     static Operands OperandsFor(const ValNode& left, const ValNode& right);
     std::int32_t EvaluateChain(const CustomisationContext& context) const;
     std::int32_t EvaluatePair(const CustomisationContext& context) const;
@@ -86,6 +106,21 @@ private:
     const ExprNode* chainNext_ = nullptr;
     Operand leftOperand_;
     Operand rightOperand_;
+    // Finds, for a rule, a symbol its condition cannot hold without: the
+    // condition is "%sym = literal" or an and chain with such a link.
+    void PrepareRequiredSymbol();
+
+    Mode mode_ = Mode::Numbers;
+    // A rule whose condition needs the symbol to be this literal is passed
+    // over at once on any other symbol; conditions only read the roster, so
+    // nothing is missed by not evaluating them.
+    bool hasRequiredSymbol_ = false;
+    std::string_view requiredSymbol_;
+    // The literal of a %sym or %dow comparison, and whether it asks for
+    // equality ("=") rather than its opposite ("<>").
+    std::string_view literalText_;
+    int literalWeekday_ = -1;
+    bool wantsEqual_ = true;
 };
 
 }  // namespace korvex

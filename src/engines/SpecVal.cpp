@@ -63,6 +63,16 @@ std::optional<SpecVal::Kind> SpecVal::FindKind(std::string_view name)
     return std::nullopt;
 }
 
+int SpecVal::WeekdayOf(std::string_view name)
+{
+    for (std::size_t weekday = 0; weekday < kWeekdayNames.size(); ++weekday) {
+        if (kWeekdayNames[weekday] == name) {
+            return static_cast<int>(weekday);
+        }
+    }
+    return -1;
+}
+
 std::int32_t SpecVal::Evaluate(const CustomisationContext& context) const
 {
     switch (kind_) {

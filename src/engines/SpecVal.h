@@ -34,6 +34,9 @@ public:
     // The symbol of a name (without the "%"), compared exactly; none for a
     // name that is no symbol.
     static std::optional<Kind> FindKind(std::string_view name);
+    // The weekday (0 = Sunday) whose name %dow gives as this text; -1 for a
+    // text that is no such name.
+    static int WeekdayOf(std::string_view name);
 
     Kind GetKind() const { return kind_; }
 

@@ -29,11 +29,6 @@ std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor)
     return quotient;
 }
 
-std::int64_t FloorMod(std::int64_t value, std::int64_t divisor)
-{
-    return value - FloorDiv(value, divisor) * divisor;
-}
-
 constexpr std::int64_t kDaysPer400Years = 146097;
 
 // Day numbers are 32-bit; arithmetic beyond that range wraps rather than
@@ -150,11 +145,6 @@ int DateC::GetMonth() const
 int DateC::GetYear() const
 {
     return CalendarDateOf(day_).year;
-}
-
-int DateC::GetDayOfWeek() const
-{
-    return static_cast<int>(FloorMod(static_cast<std::int64_t>(day_) + 2, 7));
 }
 
 int DateC::DaysInMonth() const

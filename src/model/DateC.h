@@ -61,7 +61,11 @@ public:
     int GetMonth() const;
     int GetYear() const;
     // 0 = Sunday, 1 = Monday, ... 6 = Saturday.
-    int GetDayOfWeek() const;
+    int GetDayOfWeek() const
+    {
+        const std::int64_t weekday = (static_cast<std::int64_t>(day_) + 2) % 7;
+        return static_cast<int>(weekday < 0 ? weekday + 7 : weekday);
+    }
     std::int32_t GetDayNumber() const { return day_; }
     bool IsSet() const { return day_ != kUnset; }
     // Days from the first of this month to the first of the next.

@@ -125,7 +125,8 @@ void RstrDaysC::SetCode(DayCodeC code, std::int32_t day)
     if (!IsInRange(day))
         return;
     codes_[static_cast<std::size_t>(day)] = code.GetByte();
-    splitDays_.erase(day);
+    if (!splitDays_.empty())
+        splitDays_.erase(day);
 }
 
 bool RstrDaysC::IsSplitDay(std::int32_t day) const

@@ -100,6 +100,39 @@ TEST_F(ActFilterTest, LaterRulesSeeTheResultOfEarlierOnes)
     EXPECT_EQ(Run("if (%sym = N) put X; if (%sym = D) put N;", Context("D")), "N");
 }
 
+TEST_F(ActFilterTest, SymbolAndWeekdayComparisonsWithLiterals)
+{
+    struct Case {
+        const char* text;
+        const char* symbol;
+        DateC date;
+        std::int32_t line;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"if (D = %sym) put X;", "D", kSaturday, 1, "X"},
+        {"if (%sym <> D) put X;", "D", kSaturday, 1, "D"},
+        {"if (%sym <> D) put X;", "N", kSaturday, 1, "X"},
+        {"if (%sym = D) put X;", "DD", kSaturday, 1, "DD"},
+        {"if (%dow = Sat and %sym = D) put X;", "D", kSaturday, 1, "X"},
+        {"if (%dow = Sat and %sym = D) put X;", "N", kSaturday, 1, "N"},
+        {"if (%sym = D or %dow = Sat) put X;", "N", kSaturday, 1, "X"},
+        {"if (%sym = D and (%line = 1 or %line = 2)) put X;", "D", kSaturday, 2, "X"},
+        {"if (%line = 1 and %dow = Sat and %sym = N) put X;", "D", kSaturday, 1, "D"},
+        // A later rule's test of the symbol sees what an earlier rule put.
+        {"if (%sym = D) put N; if (%line = 1 and %sym = N) put X;", "D", kSaturday, 1, "X"},
+        {"if (Sat = %dow) put X;", "D", kSaturday, 1, "X"},
+        {"if (%dow <> Sat) put X;", "D", kSaturday, 1, "D"},
+        {"if (%dow <> Sat) put X;", "D", kSunday, 1, "X"},
+        {"if (%dow = Saturday) put X;", "D", kSaturday, 1, "D"},
+        {"if (%dow <> sat) put X;", "D", kSaturday, 1, "X"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " on " + c.symbol);
+        EXPECT_EQ(Run(c.text, Context(c.symbol, c.date, c.line)), c.result);
+    }
+}
+
 TEST_F(ActFilterTest, KeywordsIgnoreCaseAndSymbolsDoNot)
 {
     EXPECT_EQ(Run("IF (%sym = D AND %line = 1 OR %sym = E) PUT N;", Context("D")), "N");
