@@ -96,13 +96,13 @@ void CKXDoc::ReliefForAbsence(const RstrPersonC& absent, const DateC& date)
     const std::int32_t found = FindReliefCandidates(absent, day, candidates, listAll);
     if (listAll) {
         if (found > 0)
-            PickRelief(candidates, previousRelief_, day, false);
+            PickRelief(candidates, reliefSession_.previousRelief, day, false);
         else
             UpdateAllViews(UpdateHint::ReliefListsChanged);
         return;
     }
     if (found > 0)
-        PickRelief(candidates, previousRelief_, day, true);
+        PickRelief(candidates, reliefSession_.previousRelief, day, true);
 }
 
 std::int32_t CKXDoc::FindReliefCandidates(const RstrPersonC& absent, std::int32_t day,
@@ -153,15 +153,19 @@ void CKXDoc::PickRelief(const std::vector<RstrPersonC*>& candidates, const RstrP
                         std::int32_t day, bool pickOne)
 {
     const DateC date = settings_.startDate.AddDays(day);
+    // Nobody whose line does not reach the day can take it over.
+    std::vector<RstrPersonC*> able;
+    for (RstrPersonC* candidate : candidates) {
+        if (candidate != nullptr && day >= 0 && day < candidate->GetDayCount())
+            able.push_back(candidate);
+    }
     if (!pickOne) {
-        for (RstrPersonC* candidate : candidates) {
-            if (candidate != nullptr)
-                reliefCandidates_.push_back({candidate, date});
-        }
+        for (RstrPersonC* candidate : able)
+            reliefSession_.candidates.push_back({candidate, date});
         return;
     }
-    if (RstrPersonC* chosen = ChooseOne(candidates, previous))
-        reliefCandidates_.push_back({chosen, date});
+    if (RstrPersonC* chosen = ChooseOne(able, previous))
+        reliefSession_.candidates.push_back({chosen, date});
 }
 
 std::int32_t CKXDoc::AddFreeMembers(const RstrGroupC* group, const RstrPersonC& absent, std::int32_t day,

@@ -45,22 +45,24 @@ void RemoveChangeNotes(RstrPersonC& person, const DateC& date)
 }
 
 // Gives the day's logged codes back to the person and the reliever. A
-// reliever who can no longer be found is logged and the person's own day is
-// still restored, since the log entry goes with the revert. True when the
-// person's day was reverted.
+// reliever who can no longer be found, or whose line does not hold the day,
+// is logged and the person's own day is still restored, since the log entry
+// goes with the revert. True when the person's day was reverted.
 bool RevertLoggedDay(CKXDoc& document, RstrPersonC& person, std::int32_t day,
                      const relLogEntC& entry)
 {
     const DateC date = document.GetStartDate().AddDays(day);
+    if (IsOutsideLine(person, day, date))
+        return false;
     RstrPersonC* reliever = nullptr;
     if (entry.HasReliever()) {
         reliever = FindActivePerson(document, entry.GetRelieverGroup(), entry.GetRelieverName());
         if (reliever == nullptr)
             LogError("%s    Cannot find %s, the original relief for %s.\r\n", date.GetText(),
                      entry.GetRelieverName(), person.GetName());
+        else if (IsOutsideLine(*reliever, day, date))
+            reliever = nullptr;
     }
-    if (IsOutsideLine(person, day, date) || (reliever != nullptr && IsOutsideLine(*reliever, day, date)))
-        return false;
 
     person.SetDayCode(entry.GetAbsentCode(), day);
     RemoveChangeNotes(person, date);
@@ -104,7 +106,7 @@ bool CKXDoc::ReinstateReliefs(RstrPersonC& person, const DateC& first, std::int3
     if (restored) {
         RecalcPersonTotals(person);
         SetModifiedFlag();
-        reliefHandled_.clear();
+        reliefSession_.handled.clear();
         UpdateAllViews(UpdateHint::ReliefListsChanged);
         UpdateAllViews(UpdateHint::DaysChanged);
     }

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace korvex {
@@ -60,6 +61,39 @@ const ActivityType* ReliefActivityOf(DayCodeC absentCode)
     return FindActivityTypeByCode(type->reliefActivityCode);
 }
 
+// The change-log headers of a direct change: each run of consecutive days
+// that really changed gets one header, filed when the run breaks or ends,
+// since a header's entries stand for consecutive days.
+class ChangedDays {
+public:
+    ChangedDays(ReliefLogC& log, RstrPersonC& person) : log_(log), person_(person) {}
+    ChangedDays(const ChangedDays&) = delete;
+    ChangedDays& operator=(const ChangedDays&) = delete;
+    ~ChangedDays() { File(); }
+
+    void Add(std::int32_t day, DayCodeC oldCode)
+    {
+        if (header_ && std::int64_t {header_->GetFirstDay()} + header_->GetEntryCount() != day)
+            File();
+        if (!header_)
+            header_ = std::make_unique<relLogHdrC>(person_, day);
+        header_->AddEntry(oldCode, nullptr, DayCodeC(0));
+        any_ = true;
+    }
+    void File()
+    {
+        if (header_)
+            log_.Add(std::move(header_));
+    }
+    bool Any() const { return any_; }
+
+private:
+    ReliefLogC& log_;
+    RstrPersonC& person_;
+    std::unique_ptr<relLogHdrC> header_;
+    bool any_ = false;
+};
+
 }  // namespace
 
 // --- Setting days ------------------------------------------------------------------
@@ -83,18 +117,22 @@ bool CKXDoc::SetDayActivity(RstrPersonC& person, const DateC& first, std::int32_
     if (leave && (GetUserRights() & kRightMandatoryLeaveNote) != 0) {
         // The leave notes of the range give way to the new one; they are put
         // back when no new one is given, so a cancel changes nothing.
-        std::vector<std::unique_ptr<CNote>> replaced;
+        // Each note is put back at the list position it was taken from, the
+        // last taken first, so the list is as it was.
+        std::vector<std::pair<std::int32_t, std::unique_ptr<CNote>>> replaced;
         CNotes& notes = person.GetNotes();
         for (std::int32_t k = 0; k < range.count; ++k) {
             const DateC date = from.AddDays(k);
             if (!notes.HasNoteOn(date))
                 continue;
-            if (CNote* note = notes.FindCovering(date, NoteKind::LeaveNote))
-                replaced.push_back(notes.Remove(note));
+            if (CNote* note = notes.FindCovering(date, NoteKind::LeaveNote)) {
+                const std::int32_t index = notes.IndexOf(note);
+                replaced.emplace_back(index, notes.Remove(note));
+            }
         }
         if (!AddLeaveNote(person, from, range.count)) {
-            for (std::unique_ptr<CNote>& note : replaced)
-                notes.Add(std::move(note));
+            for (auto it = replaced.rbegin(); it != replaced.rend(); ++it)
+                notes.Insert(it->first, std::move(it->second));
             return false;
         }
     }
@@ -103,10 +141,15 @@ bool CKXDoc::SetDayActivity(RstrPersonC& person, const DateC& first, std::int32_
         QueueAbsence(person, from, range.count, code);
         return true;
     }
-    auto header = std::make_unique<relLogHdrC>(person, range.first);
-    for (std::int32_t day = range.first; day < range.first + range.count; ++day)
-        SetOneDay(person, *header, day, code);
-    reliefLog_->Add(std::move(header));
+    ChangedDays changed(*reliefLog_, person);
+    for (std::int32_t day = range.first; day < range.first + range.count; ++day) {
+        const DayCodeC oldCode = person.GetDayCode(day);
+        if (SetOneDay(person, day, code))
+            changed.Add(day, oldCode);
+    }
+    changed.File();
+    if (!changed.Any())
+        return false;
     PersonDaysChanged(person);
     SetModifiedFlag();
     UpdateAllViews(UpdateHint::DaysChanged);
@@ -121,26 +164,28 @@ bool CKXDoc::ApplyActivityRange(RstrPersonC& person, const DateC& first, std::in
     const DayRange range = ClipDays(first.DaysSince(settings_.startDate), dayCount, person.GetDayCount());
     if (range.count == 0)
         return false;
-    auto header = std::make_unique<relLogHdrC>(person, range.first);
+    ChangedDays changed(*reliefLog_, person);
     for (std::int32_t day = range.first; day < range.first + range.count; ++day) {
-        const DayCodeC set = SetOneDay(person, *header, day, code);
-        if (workPrefsLog_) {
-            workPrefsLogText_ += fmt::sprintf("    %s   %-5.5s     %-10.10s   \r\n",
-                                              settings_.startDate.AddDays(day).GetText(), CodeText(set),
-                                              person.GetName());
+        const DayCodeC oldCode = person.GetDayCode(day);
+        const std::optional<DayCodeC> set = SetOneDay(person, day, code);
+        if (!set)
+            continue;
+        changed.Add(day, oldCode);
+        if (reliefSession_.applyingPreferences) {
+            reliefSession_.prefsLogText += fmt::sprintf("    %s   %-5.5s     %-10.10s   \r\n",
+                                                        settings_.startDate.AddDays(day).GetText(), CodeText(*set),
+                                                        person.GetName());
         }
         PersonDaysChanged(person);
         SetModifiedFlag();
         UpdateAllViews(UpdateHint::DaysChanged);
     }
-    reliefLog_->Add(std::move(header));
     return true;
 }
 
-DayCodeC CKXDoc::SetOneDay(RstrPersonC& person, relLogHdrC& header, std::int32_t day, DayCodeC code)
+std::optional<DayCodeC> CKXDoc::SetOneDay(RstrPersonC& person, std::int32_t day, DayCodeC code)
 {
     const DayCodeC oldCode = person.GetDayCode(day);
-    header.AddEntry(oldCode, nullptr, DayCodeC(0));
     // The customisation is tried on the new code and the day put back, so
     // that the user decides which code is set.
     person.SetDayCode(code, day);
@@ -155,8 +200,9 @@ DayCodeC CKXDoc::SetOneDay(RstrPersonC& person, relLogHdrC& header, std::int32_t
         if (MessageUi().AskYesNo(question) == Answer::Yes)
             chosen = customised;
     }
-    if (ChangeDayCode(person, chosen, day))
-        KeepDayOff(person, day, oldCode);
+    if (!ChangeDayCode(person, chosen, day))
+        return std::nullopt;
+    KeepDayOff(person, day, oldCode);
     return chosen;
 }
 
@@ -195,121 +241,92 @@ void CKXDoc::QueueAbsenceDays(RstrPersonC& person, const std::set<DateC>& dates,
             request.dates.push_back(date);
     }
     if (!request.dates.empty())
-        absenceQueue_.push_back(std::move(request));
+        reliefSession_.Append(std::move(request));
 }
 
 void CKXDoc::StartReliefRun()
 {
-    reliefAskState_ = 0;
-    previousRelief_ = nullptr;
-    reliefHandled_.clear();
-    reliefRestart_ = true;
-    ProcessReliefQueue();
-}
-
-bool CKXDoc::SeekNextDate(std::size_t& request, std::int32_t& position) const
-{
-    ++position;
-    while (request < absenceQueue_.size() &&
-           position >= static_cast<std::int32_t>(absenceQueue_[request].dates.size())) {
-        ++request;
-        position = 0;
+    ReliefSession& run = reliefSession_;
+    run.askState = 0;
+    run.previousRelief = nullptr;
+    run.candidates.clear();
+    if (run.paused) {
+        // A paused run goes on from the day it waits on: the days before it
+        // are applied and logged already, and keep their green marks.
+        run.paused = false;
+        run.RetakeCurrentDay();
+    } else {
+        run.handled.clear();
+        run.Restart();
     }
-    return request < absenceQueue_.size();
+    ProcessReliefQueue();
 }
 
 bool CKXDoc::HasPendingRelief() const
 {
-    std::size_t request = reliefRestart_ ? 0 : queueCursor_;
-    std::int32_t position = -1;
-    if (!reliefRestart_ && request < absenceQueue_.size())
-        position = absenceQueue_[request].cursor;
-    return SeekNextDate(request, position);
+    return reliefSession_.paused || reliefSession_.HasFurtherDay();
 }
 
 bool CKXDoc::NextPendingRelief()
 {
-    std::size_t request = reliefRestart_ ? 0 : queueCursor_;
-    std::int32_t position = -1;
-    if (!reliefRestart_ && request < absenceQueue_.size())
-        position = absenceQueue_[request].cursor;
-    reliefRestart_ = false;
-    const bool found = SeekNextDate(request, position);
-    queueCursor_ = request;
-    if (found)
-        absenceQueue_[request].cursor = position;
-    return found;
-}
-
-AbsenceRequest* CKXDoc::CurrentRequest()
-{
-    return const_cast<AbsenceRequest*>(std::as_const(*this).CurrentRequest());
-}
-
-const AbsenceRequest* CKXDoc::CurrentRequest() const
-{
-    if (reliefRestart_ || queueCursor_ >= absenceQueue_.size())
-        return nullptr;
-    const AbsenceRequest& request = absenceQueue_[queueCursor_];
-    if (request.cursor < 0 || request.cursor >= static_cast<std::int32_t>(request.dates.size()))
-        return nullptr;
-    return &request;
+    return reliefSession_.MoveToNextDay();
 }
 
 RstrPersonC* CKXDoc::GetPendingReliefPerson() const
 {
-    const AbsenceRequest* request = CurrentRequest();
+    const AbsenceRequest* request = reliefSession_.CurrentRequest();
     return request == nullptr ? nullptr : request->person;
 }
 
 void CKXDoc::FileOpenHeader()
 {
-    if (openHeader_ && openHeader_->GetEntryCount() > 0)
-        reliefLog_->Add(std::move(openHeader_));
-    openHeader_.reset();
-    openHeaderPerson_ = nullptr;
+    if (std::unique_ptr<relLogHdrC> header = reliefSession_.TakeOpenHeader())
+        reliefLog_->Add(std::move(header));
 }
 
 void CKXDoc::ProcessReliefQueue()
 {
+    ReliefSession& run = reliefSession_;
+    run.paused = false;
     for (;;) {
-        if (!HasPendingRelief() || !NextPendingRelief()) {
-            absenceQueue_.clear();
-            queueCursor_ = 0;
+        if (!run.HasFurtherDay() || !NextPendingRelief()) {
+            run.EmptyQueue();
             FileOpenHeader();
-            workPrefsLog_ = false;
-            workPrefsLastText_ = workPrefsLogText_;
-            noFormalChangePrompt_ = false;
+            run.applyingPreferences = false;
+            run.prefsLastText = run.prefsLogText;
+            run.noFormalChangePrompt = false;
             break;
         }
-        const AbsenceRequest& request = *CurrentRequest();
+        const AbsenceRequest& request = *run.CurrentRequest();
         RstrPersonC& absent = *request.person;
-        const DateC date = request.dates[static_cast<std::size_t>(request.cursor)];
+        const DateC date = run.CurrentDate();
         const DayCodeC code = request.code;
         const std::int32_t day = date.DaysSince(settings_.startDate);
 
-        // Candidates left from another day are never applied to this one.
-        std::erase_if(reliefCandidates_, [&date](const PersonDay& entry) { return entry.date != date; });
+        // Only this day's own search offers candidates for it.
+        run.candidates.clear();
         ReliefForAbsence(absent, date);
 
-        // A header goes on only with the day its next entry stands for.
-        const bool continues = openHeader_ && openHeaderPerson_ == &absent &&
-                               openHeaderLastDay_.AddDays(1) == date &&
-                               std::int64_t {openHeader_->GetFirstDay()} + openHeader_->GetEntryCount() == day;
+        // A header goes on only with the day its next entry stands for (a
+        // paused day taken again is that day still).
+        const bool continues = run.openHeader && run.openHeaderPerson == &absent &&
+                               std::int64_t {run.openHeader->GetFirstDay()} + run.openHeader->GetEntryCount() == day;
         if (!continues) {
             FileOpenHeader();
-            openHeader_ = std::make_unique<relLogHdrC>(absent, day);
+            run.openHeader = std::make_unique<relLogHdrC>(absent, day);
         }
-        openHeaderPerson_ = &absent;
-        openHeaderLastDay_ = date;
+        run.openHeaderPerson = &absent;
+        run.openHeaderLastDay = date;
 
-        if (reliefCandidates_.size() >= 2)
+        if (run.candidates.size() >= 2) {
+            run.paused = true;
             break;
-        if (reliefCandidates_.size() == 1) {
-            const PersonDay picked = reliefCandidates_.front();
-            ApplyRelief(absent, picked.person, code, date);
-            reliefHandled_.push_back(picked);
-            reliefCandidates_.clear();
+        }
+        if (run.candidates.size() == 1) {
+            const PersonDay picked = run.candidates.front();
+            if (ApplyRelief(absent, picked.person, code, date))
+                run.handled.push_back(picked);
+            run.candidates.clear();
         } else {
             ApplyRelief(absent, nullptr, code, date);
         }
@@ -319,15 +336,17 @@ void CKXDoc::ProcessReliefQueue()
 
 bool CKXDoc::ChooseRelief(RstrPersonC& reliever)
 {
-    const AbsenceRequest* request = CurrentRequest();
-    if (request == nullptr)
+    ReliefSession& run = reliefSession_;
+    const AbsenceRequest* request = run.CurrentRequest();
+    if (!run.paused || request == nullptr)
         return false;
-    const DateC date = request->dates[static_cast<std::size_t>(request->cursor)];
+    const DateC date = run.CurrentDate();
     if (!IsInReliefList(&reliever, date, true))
         return false;
-    ApplyRelief(*request->person, &reliever, request->code, date);
-    reliefHandled_.push_back({&reliever, date});
-    reliefCandidates_.clear();
+    run.paused = false;
+    if (ApplyRelief(*request->person, &reliever, request->code, date))
+        run.handled.push_back({&reliever, date});
+    run.candidates.clear();
     ProcessReliefQueue();
     UpdateAllViews(UpdateHint::ReliefListsChanged);
     return true;
@@ -335,35 +354,47 @@ bool CKXDoc::ChooseRelief(RstrPersonC& reliever)
 
 void CKXDoc::ClearPendingReliefs()
 {
-    reliefCandidates_.clear();
-    reliefHandled_.clear();
-    absenceQueue_.clear();
-    queueCursor_ = 0;
+    ReliefSession& run = reliefSession_;
+    run.candidates.clear();
+    run.handled.clear();
+    run.paused = false;
+    run.EmptyQueue();
     FileOpenHeader();
+    // An abandoned run ends a work-preferences run as well.
+    if (run.applyingPreferences)
+        run.prefsLastText = run.prefsLogText;
+    run.applyingPreferences = false;
+    run.noFormalChangePrompt = false;
     UpdateAllViews(UpdateHint::ReliefListsChanged);
 }
 
 bool CKXDoc::IsInReliefList(const RstrPersonC* person, const DateC& date, bool matchPerson) const
 {
+    const std::vector<PersonDay>& candidates = reliefSession_.candidates;
     if (!matchPerson)
-        return !reliefCandidates_.empty() && reliefCandidates_.front().date == date;
-    return std::any_of(reliefCandidates_.begin(), reliefCandidates_.end(), [&](const PersonDay& entry) {
+        return !candidates.empty() && candidates.front().date == date;
+    return std::any_of(candidates.begin(), candidates.end(), [&](const PersonDay& entry) {
         return entry.person == person && entry.date == date;
     });
 }
 
 // --- One day -----------------------------------------------------------------------
 
-void CKXDoc::ApplyRelief(RstrPersonC& absent, RstrPersonC* reliever, DayCodeC code, const DateC& date)
+bool CKXDoc::ApplyRelief(RstrPersonC& absent, RstrPersonC* reliever, DayCodeC code, const DateC& date)
 {
     if (!date.IsSet())
-        return;
+        return false;
     const std::int32_t day = date.DaysSince(settings_.startDate);
     if (!IsOnLine(absent, day))
-        return;
-    // A day applied outside a run is logged under a header of its own.
+        return false;
+    // Only the day the run is on goes into its open header; any other day
+    // is logged under a header of its own.
+    const ReliefSession& run = reliefSession_;
     std::unique_ptr<relLogHdrC> ownHeader;
-    relLogHdrC* header = openHeader_.get();
+    relLogHdrC* header = nullptr;
+    if (run.openHeader && run.openHeaderPerson == &absent && run.openHeaderLastDay == date &&
+        std::int64_t {run.openHeader->GetFirstDay()} + run.openHeader->GetEntryCount() == day)
+        header = run.openHeader.get();
     if (header == nullptr) {
         ownHeader = std::make_unique<relLogHdrC>(absent, day);
         header = ownHeader.get();
@@ -377,10 +408,11 @@ void CKXDoc::ApplyRelief(RstrPersonC& absent, RstrPersonC* reliever, DayCodeC co
     if (ownHeader && ownHeader->GetEntryCount() > 0)
         reliefLog_->Add(std::move(ownHeader));
     if (!announce)
-        return;
+        return false;
     RecalcPersonTotals(absent);
     SetModifiedFlag();
     UpdateAllViews(UpdateHint::ReliefApplied, &changed);
+    return true;
 }
 
 bool CKXDoc::ApplyReliever(RstrPersonC& absent, RstrPersonC& reliever, DayCodeC code, std::int32_t day,
@@ -400,8 +432,8 @@ bool CKXDoc::ApplyReliever(RstrPersonC& absent, RstrPersonC& reliever, DayCodeC 
         }
         ApplyCustomisation(&reliever, day, 1, -1);
     }
-    if (workPrefsLog_) {
-        workPrefsLogText_ += fmt::sprintf("    %s   %-5.5s     %-10.10s  %-10.10s \r\n",
+    if (reliefSession_.applyingPreferences) {
+        reliefSession_.prefsLogText += fmt::sprintf("    %s   %-5.5s     %-10.10s  %-10.10s \r\n",
                                           settings_.startDate.AddDays(day).GetText(), CodeText(absentOld),
                                           absent.GetName(), reliever.GetName());
     }
@@ -409,7 +441,7 @@ bool CKXDoc::ApplyReliever(RstrPersonC& absent, RstrPersonC& reliever, DayCodeC 
     changed.Add(&absent, day, 1);
     changed.Add(&reliever, day, 1);
     header.AddEntry(absentOld, &reliever, relieverOld);
-    previousRelief_ = &reliever;
+    reliefSession_.previousRelief = &reliever;
     return true;
 }
 
@@ -418,28 +450,28 @@ bool CKXDoc::ApplyWithoutReliever(RstrPersonC& absent, DayCodeC code, std::int32
 {
     const DayCodeC oldCode = absent.GetDayCode(day);
     if (settings_.reliefStrategy != RstrTemplateC::kHandledExternally && IsWorkActivity(oldCode.GetActivityType()) &&
-        reliefAskState_ != -1) {
+        reliefSession_.askState != -1) {
         const std::string message = fmt::sprintf("Cannot find relief for %s on date %s", absent.GetName(),
                                                  settings_.startDate.AddDays(day).GetText());
         switch (DayUi().ConfirmReplacement(message)) {
         case ReplacementAnswer::Cancel:
             return false;
         case ReplacementAnswer::YesToAll:
-            reliefAskState_ = -1;
+            reliefSession_.askState = -1;
             break;
         case ReplacementAnswer::Yes:
-            reliefAskState_ = 1;
+            reliefSession_.askState = 1;
             break;
         case ReplacementAnswer::Skip:
             break;
         }
     }
-    if (reliefAskState_ == 0 && !IsOffOrStandbyCode(oldCode)) {
+    if (reliefSession_.askState == 0 && !IsOffOrStandbyCode(oldCode)) {
         header.AddEntry(DayCodeC(0), nullptr, DayCodeC(0));
         return false;
     }
-    if (reliefAskState_ > 0)
-        --reliefAskState_;
+    if (reliefSession_.askState > 0)
+        --reliefSession_.askState;
     // A refused formal change leaves the day as it was: nothing to log.
     if (!ChangeDayCode(absent, code, day))
         return false;
@@ -454,37 +486,13 @@ bool CKXDoc::ApplyWithoutReliever(RstrPersonC& absent, DayCodeC code, std::int32
 
 void CKXDoc::DropReliefRun()
 {
-    absenceQueue_.clear();
-    queueCursor_ = 0;
-    reliefRestart_ = true;
-    openHeader_.reset();
-    openHeaderPerson_ = nullptr;
-    openHeaderLastDay_ = DateC();
-    reliefAskState_ = 0;
-    reliefHandled_.clear();
-    workPrefsLog_ = false;
-    noFormalChangePrompt_ = false;
+    reliefSession_.Drop();
 }
 
 void CKXDoc::ForgetReliefPerson(const RstrPersonC* person)
 {
-    std::erase_if(reliefHandled_, [person](const PersonDay& entry) { return entry.person == person; });
-    if (openHeaderPerson_ == person)
-        FileOpenHeader();
-    // The candidates of a day of the person's go with its requests.
-    if (GetPendingReliefPerson() == person)
-        reliefCandidates_.clear();
-    for (std::size_t i = absenceQueue_.size(); i-- > 0;) {
-        if (absenceQueue_[i].person != person)
-            continue;
-        absenceQueue_.erase(absenceQueue_.begin() + static_cast<std::ptrdiff_t>(i));
-        if (i < queueCursor_) {
-            --queueCursor_;
-        } else if (i == queueCursor_ && queueCursor_ < absenceQueue_.size()) {
-            // The walk goes on with the first date of the request after it.
-            absenceQueue_[queueCursor_].cursor = -1;
-        }
-    }
+    if (std::unique_ptr<relLogHdrC> header = reliefSession_.Forget(person))
+        reliefLog_->Add(std::move(header));
 }
 
 }  // namespace korvex

@@ -37,10 +37,8 @@ void CKXDoc::SetDefaults()
     ForgetAllReferences();
     selection_ = SelectionState();
 
-    noFormalChangePrompt_ = false;
-    workPrefsLog_ = false;
-    workPrefsLogText_.clear();
-    workPrefsLastText_.clear();
+    reliefSession_.prefsLogText.clear();
+    reliefSession_.prefsLastText.clear();
 }
 
 void CKXDoc::ResetRoster()
@@ -64,8 +62,6 @@ void CKXDoc::DeleteContents()
 void CKXDoc::ForgetAllReferences()
 {
     selection_.ForgetPeople();
-    reliefCandidates_.clear();
-    previousRelief_ = nullptr;
     DropReliefRun();
 }
 
@@ -74,9 +70,6 @@ void CKXDoc::ForgetPerson(const RstrPersonC* person)
     if (person == nullptr)
         return;
     selection_.ForgetPerson(person);
-    std::erase_if(reliefCandidates_, [person](const PersonDay& entry) { return entry.person == person; });
-    if (previousRelief_ == person)
-        previousRelief_ = nullptr;
     ForgetReliefPerson(person);
 }
 

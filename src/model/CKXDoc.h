@@ -5,6 +5,7 @@
 #include "model/DateC.h"
 #include "model/PersonDay.h"
 #include "model/PtrArrayC.h"
+#include "model/ReliefSession.h"
 #include "model/RstrDaysC.h"
 #include "model/RosterSettings.h"
 #include "model/RstrGroupC.h"
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -249,7 +251,8 @@ public:
     bool GenerateRange(std::int32_t from, std::int32_t count);
     // The customisers that work across people, over days [from, from +
     // count): the matrix patterns, then (one pattern for all groups) the
-    // overflow customiser when pattern record 0 asks for it.
+    // overflow customiser when pattern record 0 asks for it and everybody's
+    // work preferences.
     void CustomiseRange(std::int32_t from, std::int32_t count);
     // Passes days [from, from + count) of the person through the pattern's
     // customisation (not-counted days, split days and days naming no type
@@ -302,8 +305,9 @@ public:
     // code back to the person and to the day's reliever (found by group and
     // name among the active groups), and leave notes starting on a reverted
     // day and formal changes on it are removed. Skipped days stay as they
-    // are. A day is reverted whole or not at all: a day whose reliever is
-    // missing, or that lies outside a day line, is left alone and logged.
+    // are. A day outside the person's line is left alone and logged. A
+    // reliever who cannot be found, or whose line does not hold the day, is
+    // logged and left alone, and the person's own day is still restored.
     // The header is removed, even when only some of its days were asked
     // for. When a day was restored, the totals of the people changed are
     // recalculated, the document is marked modified and hints 13 and 0 are
@@ -352,17 +356,18 @@ public:
     // With it, only one: `previous` when it is among them, else the least
     // loaded, the earlier on a tie. The load is the sum of the candidate's
     // day counts of every work activity, plus once more those of Rday and
-    // Rnight. Nothing for no candidates.
+    // Rnight. Nothing for no candidates. A candidate whose line does not
+    // reach the day is left out.
     void PickRelief(const std::vector<RstrPersonC*>& candidates, const RstrPersonC* previous,
                     std::int32_t day, bool pickOne);
     // The people offered as reliefs (a copy, in the order appended).
-    std::vector<PersonDay> GetReliefCandidates() const { return reliefCandidates_; }
-    void ClearReliefCandidates() { reliefCandidates_.clear(); }
+    std::vector<PersonDay> GetReliefCandidates() const { return reliefSession_.candidates; }
+    void ClearReliefCandidates() { reliefSession_.candidates.clear(); }
     // The reliever last applied in the current relief run (null for none);
     // ReliefForAbsence prefers it. The run sets it when it applies a relief
     // and clears it when it starts.
-    RstrPersonC* GetPreviousRelief() const { return previousRelief_; }
-    void SetPreviousRelief(RstrPersonC* person) { previousRelief_ = person; }
+    RstrPersonC* GetPreviousRelief() const { return reliefSession_.previousRelief; }
+    void SetPreviousRelief(RstrPersonC* person) { reliefSession_.previousRelief = person; }
 
     // --- Relief run (CKXDocReliefRun.cpp) --------------------------------
     // Absences are queued and their days walked in order; each day's
@@ -383,19 +388,21 @@ public:
     // Appends one request for the dates within the person's line; none for
     // no such date.
     void QueueAbsenceDays(RstrPersonC& person, const std::set<DateC>& dates, DayCodeC code);
-    // Resets the ask state, the previous relief and the handled list, and
-    // walks the queue from its first request.
+    // Resets the ask state, the previous relief and the candidate list, and
+    // walks the queue: a paused run from the day it waits on (its handled
+    // list kept), else from the first request with an empty handled list.
     void StartReliefRun();
     // Walks the queue until it is empty (the open header is filed and the
     // work-preferences run ends) or a day needs the user's choice; hint 13.
     void ProcessReliefQueue();
-    // Whether the walk has a further day to take.
+    // Whether a run is pending: paused on a day (its last day included)
+    // or with a further day to take.
     bool HasPendingRelief() const;
     // Moves the walk to the next day (the first after a restart); false when
     // there is none.
     bool NextPendingRelief();
     // The next walk starts at the first request.
-    void RestartPendingReliefs() { reliefRestart_ = true; }
+    void RestartPendingReliefs() { reliefSession_.Restart(); }
     // The person of the request being handled; null after a restart or at
     // the end of the queue.
     RstrPersonC* GetPendingReliefPerson() const;
@@ -404,13 +411,19 @@ public:
     // paused or the reliever is not a candidate of the day.
     bool ChooseRelief(RstrPersonC& reliever);
     // Abandons a paused run: the queue and both lists are emptied, the days
-    // applied so far stay logged under their header; hint 13.
+    // applied so far stay logged under their header; a work-preferences run
+    // ends with it (both of its flags cleared, its log kept as the last
+    // log); hint 13.
     void ClearPendingReliefs();
     // Applies one absence day: with a reliever both days are set and
     // logged; without one "Confirm Replacement" decides (for a work day,
     // unless reliefs are handled outside the roster) whether the day is set,
-    // logged as skipped or left alone. Hint 2 with the changed cells.
-    void ApplyRelief(RstrPersonC& absent, RstrPersonC* reliever, DayCodeC code, const DateC& date);
+    // logged as skipped or left alone. Hint 2 with the changed cells. The
+    // day the run is on is logged in the run's open header; any other day
+    // (outside a run, or of another person) under a header of its own.
+    // True when the day changed; false when it was skipped, cancelled or
+    // refused by the formal-change check.
+    bool ApplyRelief(RstrPersonC& absent, RstrPersonC* reliever, DayCodeC code, const DateC& date);
     // Sets the code on the days of the range within the person's line
     // without reliefs, under one header; hint 0 after each day. False for
     // no such day.
@@ -420,7 +433,7 @@ public:
     // the date is that of the first candidate.
     bool IsInReliefList(const RstrPersonC* person, const DateC& date, bool matchPerson) const;
     // The reliefs applied in the current run (a copy, in the order applied).
-    std::vector<PersonDay> GetHandledReliefs() const { return reliefHandled_; }
+    std::vector<PersonDay> GetHandledReliefs() const { return reliefSession_.handled; }
 
     // --- Roster file (CKXDocSerialize.cpp) -------------------------------
     // Writes the whole roster in the current file version, or reads a roster
@@ -545,15 +558,35 @@ public:
     bool IsActivityTypeUsed(const ActivityType& type, std::string& message) const;
 
     // Set while work preferences are applied: no formal change is asked.
-    void SetNoFormalChangePrompt(bool set) { noFormalChangePrompt_ = set; }
-    bool GetNoFormalChangePrompt() const { return noFormalChangePrompt_; }
+    void SetNoFormalChangePrompt(bool set) { reliefSession_.noFormalChangePrompt = set; }
+    bool GetNoFormalChangePrompt() const { return reliefSession_.noFormalChangePrompt; }
     // Set while work preferences are applied: reliefs and days taken off
     // are written to the work-preferences log text, which the end of a
     // relief run copies to the last log text.
-    void SetApplyingPreferences(bool set) { workPrefsLog_ = set; }
-    bool IsApplyingPreferences() const { return workPrefsLog_; }
-    const std::string& GetWorkPrefsLogText() const { return workPrefsLogText_; }
-    const std::string& GetWorkPrefsLastText() const { return workPrefsLastText_; }
+    void SetApplyingPreferences(bool set) { reliefSession_.applyingPreferences = set; }
+    bool IsApplyingPreferences() const { return reliefSession_.applyingPreferences; }
+    const std::string& GetWorkPrefsLogText() const { return reliefSession_.prefsLogText; }
+    const std::string& GetWorkPrefsLastText() const { return reliefSession_.prefsLastText; }
+
+    // --- Work preferences (CKXDocWorkPrefs.cpp) ---------------------------
+    // Rebuilds the unavailable dates of every person of the active groups
+    // from their work-preference notes, in note order: a repeating day gives
+    // its repeats from its first date, every `interval` weeks (its first
+    // date alone for an interval of 0 or below), on or after the roster's
+    // first day and up to its last date or the roster's last day; the
+    // holidays preference gives the public holidays of the person's holiday
+    // calendar within the roster (none without a calendar).
+    void RebuildUnavailability();
+    // Applies the work preferences of the person, or of everybody for null,
+    // to days [from, from + count) (CWorkPrefsApplier), with a fresh log that
+    // begins with the date and time of the run. While it runs no formal
+    // change is asked and every day taken off or relieved is logged. When it
+    // ends with a relief run paused, both flags stay set until that run ends
+    // or is abandoned; otherwise they are cleared and the log becomes the
+    // last log.
+    void ApplyWorkPreferences(std::int32_t from, std::int32_t count, RstrPersonC* person);
+    // Empties the work-preferences log (not the last log).
+    void ClearWorkPrefsLog();
 
     // --- Totals period ---------------------------------------------------
     // First day of the totals period; -1 means the cycle that contains today.
@@ -709,23 +742,18 @@ private:
                                        std::int32_t day, std::vector<RstrPersonC*>& candidates) const;
 
     // Relief run (CKXDocReliefRun.cpp).
-    // The request of the day being walked; null when none.
-    AbsenceRequest* CurrentRequest();
-    const AbsenceRequest* CurrentRequest() const;
-    // Moves the walk on from (request, position) to the next date; true
-    // when one is found.
-    bool SeekNextDate(std::size_t& request, std::int32_t& position) const;
     // Files the open header when it holds entries and drops it.
     void FileOpenHeader();
     // Ends the run state when the roster is emptied: nothing is filed.
     void DropReliefRun();
     // Drops the person's requests and list entries; its open header is filed.
     void ForgetReliefPerson(const RstrPersonC* person);
-    // One day of a direct change: logs the old code in the header, sets the
-    // code (or the one the customisation gives, when the user takes it),
-    // and Unavailable or Off for leave over a day off. Answers the code asked
-    // for after the customisation question.
-    DayCodeC SetOneDay(RstrPersonC& person, relLogHdrC& header, std::int32_t day, DayCodeC code);
+    // One day of a direct change: sets the code (or the one the
+    // customisation gives, when the user takes it), and Unavailable or Off
+    // for leave over a day off. Answers the code chosen after the
+    // customisation question; none when the formal-change check refused the
+    // day, which is then unchanged.
+    std::optional<DayCodeC> SetOneDay(RstrPersonC& person, std::int32_t day, DayCodeC code);
     // Leave set on a day that was Off or Standby leaves the day Unavailable
     // (when the roster uses it) or Off instead.
     void KeepDayOff(RstrPersonC& person, std::int32_t day, DayCodeC oldCode);
@@ -762,29 +790,8 @@ private:
     ViewState view_;
     SelectionState selection_;
 
-    // The relief run's people offered for the current day, and its last
-    // applied reliever.
-    std::vector<PersonDay> reliefCandidates_;
-    RstrPersonC* previousRelief_ = nullptr;
-    // The rest of the relief run: the queue with the request being walked
-    // (each request keeps its own date position), the restart flag, the
-    // header being filled with its person and last day, the ask state (0
-    // ask, 1 apply the current day, -1 apply every day) and the reliefs
-    // applied.
-    std::vector<AbsenceRequest> absenceQueue_;
-    std::size_t queueCursor_ = 0;
-    bool reliefRestart_ = true;
-    std::unique_ptr<relLogHdrC> openHeader_;
-    RstrPersonC* openHeaderPerson_ = nullptr;
-    DateC openHeaderLastDay_;
-    std::int32_t reliefAskState_ = 0;
-    std::vector<PersonDay> reliefHandled_;
-
-    // Work preferences being applied.
-    bool noFormalChangePrompt_ = false;
-    bool workPrefsLog_ = false;
-    std::string workPrefsLogText_;
-    std::string workPrefsLastText_;
+    // The relief run and the work preferences being applied.
+    ReliefSession reliefSession_;
 
     // Document state and the hooks the program sets.
     bool modified_ = false;

@@ -240,7 +240,7 @@ bool CKXDoc::RecordFormalChange(RstrPersonC& person, std::int32_t day,
                                 const std::vector<ActivityType>& oldActivities,
                                 const std::vector<ActivityType>& newActivities)
 {
-    if (noFormalChangePrompt_)
+    if (reliefSession_.noFormalChangePrompt)
         return true;
     if (!TriggerAsks(settings_.formalChangeTrigger, AnyTracked(oldActivities), AnyTracked(newActivities)))
         return true;

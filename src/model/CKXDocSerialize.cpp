@@ -229,6 +229,7 @@ void CKXDoc::FinishRead()
     ForgetAllReferences();
     RecalcAllTotals();
     NumberLines();
+    RebuildUnavailability();
     UpdateAllViews(UpdateHint::ViewChanged);
 }
 

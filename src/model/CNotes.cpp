@@ -60,6 +60,11 @@ bool IsTooLong(const std::optional<std::pair<std::int32_t, std::int32_t>>& range
 
 CNote* CNotes::Add(std::unique_ptr<CNote> note)
 {
+    return Insert(static_cast<std::int32_t>(entries_.size()), std::move(note));
+}
+
+CNote* CNotes::Insert(std::int32_t index, std::unique_ptr<CNote> note)
+{
     if (note == nullptr)
         throw std::invalid_argument("A null note cannot be added.");
     const auto range = CountedRange(*note);
@@ -68,7 +73,12 @@ CNote* CNotes::Add(std::unique_ptr<CNote> note)
     if (range)
         Count(range->first, range->second, 1);
     CNote* added = note.get();
-    entries_.push_back(Entry {std::move(note), range});
+    const std::int32_t size = static_cast<std::int32_t>(entries_.size());
+    const std::int32_t at = index < 0 ? 0 : (index > size ? size : index);
+    entries_.insert(entries_.begin() + at, Entry {std::move(note), range});
+    // A walk goes on after the note it stands on.
+    if (walking_ && at <= walkPos_)
+        ++walkPos_;
     changed_ = true;
     return added;
 }

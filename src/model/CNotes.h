@@ -34,6 +34,9 @@ public:
     // the changed flag; gives the note. Throws std::invalid_argument for a
     // null note or one covering more than kMaxCoveredDays dates.
     CNote* Add(std::unique_ptr<CNote> note);
+    // Add, with the note put at the list position (0..count; beyond the end
+    // it is appended), so that a removed note can be put back where it was.
+    CNote* Insert(std::int32_t index, std::unique_ptr<CNote> note);
     // Takes the note out of the list and subtracts 1 from the count of every
     // date it covered when it was added; sets the changed flag; hands the
     // note back. Null (nothing changed) when the note is not in the list.
@@ -66,6 +69,8 @@ public:
     std::int32_t GetNoteCount() const { return static_cast<std::int32_t>(entries_.size()); }
     // The note at the list position, null outside 0..count-1.
     CNote* GetAt(std::int32_t index) const;
+    // The list position of the note; -1 when it is not in the list.
+    std::int32_t IndexOf(const CNote* note) const;
 
     // Set by every add and remove; the holder clears it and may set it after
     // changing a note in place.
@@ -88,7 +93,6 @@ private:
     };
 
     void Count(std::int32_t first, std::int32_t last, std::int32_t delta);
-    std::int32_t IndexOf(const CNote* note) const;
     CNote* WalkFrom(std::int32_t index);
 
     std::vector<Entry> entries_;

@@ -367,11 +367,15 @@ TEST_F(CKXDocReliefLogTest, DaysBeyondALineAreNotRestored)
               "05/07/2014    Cannot restore the day of Eve: it lies outside the person's days.\r\n");
     EXPECT_EQ(eve->GetDayCount(), 3);
 
+    // Ann's own day is restored; only Eve's part is left and logged.
     ui.Answer(Answer::Cancel);
     EXPECT_FALSE(Revert(*ann, 5, 1));
     EXPECT_EQ(GetErrorText(),
               "06/07/2014    Cannot restore the day of Eve: it lies outside the person's days.\r\n");
-    EXPECT_EQ(ann->GetDayCode(5), kLeave);
+    EXPECT_EQ(ann->GetDayCode(5), kDay);
+    EXPECT_EQ(eve->GetDayCount(), 3);
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(document.GetReliefLog().FindEntry(*ann, 5), nullptr);
 }
 
 TEST_F(CKXDocReliefLogTest, NotesOfTheRevertedDaysAreRemoved)

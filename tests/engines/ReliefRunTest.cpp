@@ -1,6 +1,7 @@
 #include "model/CKXDoc.h"
 
 #include "model/ActivityTypeTable.h"
+#include "model/CDatedText.h"
 #include "model/CLeaveNote.h"
 #include "model/CUpdates.h"
 #include "model/ReliefLogC.h"
@@ -9,11 +10,13 @@
 #include "model/RstrTemplateC.h"
 #include "model/relLogHdrC.h"
 #include "support/CKXDocTestAccess.h"
+#include "support/ReliefOffers.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -63,6 +66,7 @@ protected:
         document = std::make_unique<CKXDoc>();
         document->SetStartDate(kStart);
         document->SetDayCount(kDays);
+        offers = std::make_unique<test::ReliefOffers>(*document);
         document->AddObserver([this](UpdateHint hint, const CUpdates* changed) { Observe(hint, changed); });
     }
 
@@ -71,6 +75,7 @@ protected:
         EXPECT_TRUE(ui.AllAnswersUsed());
         EXPECT_TRUE(ui.AllDialogsUsed());
         document.reset();
+        offers.reset();
         relLogHdrC::SetLoggedInUser("");
         test::ResetSharedState();
     }
@@ -162,27 +167,12 @@ protected:
         return texts;
     }
 
-    // What a relief selector would let through: the people offered for a
-    // day join the candidate list while that day is searched (the search
-    // announces hint 13 when the selector itself lets nobody through), the
-    // day after the last one applied; the first day of a run is offered
-    // before it starts.
-    void Offer(std::int32_t day, std::vector<RstrPersonC*> people) { offers[day] = std::move(people); }
-    void OfferNow(std::int32_t day) { document->PickRelief(offers[day], nullptr, day, false); }
+    void Offer(std::int32_t day, std::vector<RstrPersonC*> people) { offers->Offer(day, std::move(people)); }
 
-    void Observe(UpdateHint hint, const CUpdates* changed)
+    void Observe(UpdateHint hint, const CUpdates*)
     {
         hints.push_back(hint);
-        if (hint == UpdateHint::ReliefApplied && changed != nullptr && changed->GetHead() != nullptr)
-            lastApplied = changed->GetHead()->day;
-        if (hint == UpdateHint::ReliefListsChanged) {
-            const auto next = offers.find(lastApplied + 1);
-            if (next != offers.end()) {
-                const std::vector<RstrPersonC*> people = next->second;
-                offers.erase(next);
-                document->PickRelief(people, nullptr, lastApplied + 1, false);
-            }
-        }
+        offers->Observe(hint);
     }
 
     void Queue(RstrPersonC& person, const std::set<std::int32_t>& days, char code)
@@ -202,15 +192,13 @@ protected:
         Offer(1, {&Person(1)});
         Offer(2, {&Person(1), &Person(2)});
         Queue(Person(0), {1, 2, 3}, 'L');
-        OfferNow(1);
         document->StartReliefRun();
     }
 
     test::ScriptedUi ui;
     std::unique_ptr<CKXDoc> document;
     std::vector<UpdateHint> hints;
-    std::map<std::int32_t, std::vector<RstrPersonC*>> offers;
-    std::int32_t lastApplied = -100;
+    std::unique_ptr<test::ReliefOffers> offers;
 };
 
 // --- Headers ---------------------------------------------------------------------------
@@ -423,18 +411,131 @@ TEST_F(ReliefRunTest, TwoCandidatesPauseUntilOneIsChosen)
     EXPECT_FALSE(document->ChooseRelief(Person(1))) << "nothing is paused any more";
 }
 
-TEST_F(ReliefRunTest, PauseOnTheLastDayIsNotPending)
+TEST_F(ReliefRunTest, PauseOnTheLastDayIsStillPending)
 {
     Build({"DDDD", "OOOO", "OOOO"}, RstrTemplateC::kByActivity);
     Offer(1, {&Person(1), &Person(2)});
     Queue(Person(0), {1}, 'L');
-    OfferNow(1);
     document->StartReliefRun();
-    EXPECT_FALSE(document->HasPendingRelief());
+    // The grid keeps edits blocked and Esc can still abandon the run.
+    EXPECT_TRUE(document->HasPendingRelief());
     EXPECT_EQ(document->GetPendingReliefPerson(), &Person(0));
     EXPECT_TRUE(document->ChooseRelief(Person(1)));
+    EXPECT_FALSE(document->HasPendingRelief());
     EXPECT_EQ(Log(), "P11@1[D/P12:O]");
     EXPECT_EQ(Days(Person(1)), "OAOO");
+}
+
+TEST_F(ReliefRunTest, CandidatesOfAnEarlierSearchAreNeverApplied)
+{
+    // A candidate for the very date is left in the list; the run's own search
+    // finds nobody, so the user is asked and nobody relieves.
+    Build({"DDDD", "OOOO", "OOOO"}, RstrTemplateC::kByActivity);
+    document->PickRelief({&Person(2)}, nullptr, 2, false);
+    ui.ScriptReplacement(ReplacementAnswer::Skip);
+    Queue(Person(0), {2}, 'L');
+    document->StartReliefRun();
+    EXPECT_EQ(Asked("replacement").size(), 1u);
+    EXPECT_EQ(Days(Person(0)), "DDDD");
+    EXPECT_EQ(Days(Person(2)), "OOOO");
+    EXPECT_EQ(Log(), "P11@2[-]");
+}
+
+TEST_F(ReliefRunTest, ReliefRefusedByTheFormalChangeIsNotHandled)
+{
+    Build({"DDDD", "OOOO"});
+    GetActivityType(kLeave)->formalChangeTracked = true;
+    document->SetFormalChangeTrigger(0);
+    ui.ScriptFormalChange({false, FormalChangeOutcome::NoNote, 0, ""});                                  // day 1 refused
+    ui.ScriptFormalChange({true, FormalChangeOutcome::NoNote, 0, ""});  // day 2 taken
+    Queue(Person(0), {1, 2}, 'L');
+    document->StartReliefRun();
+    EXPECT_EQ(Days(Person(0)), "DDLD");
+    EXPECT_EQ(Days(Person(1)), "OOAO");
+    EXPECT_EQ(Pairs(document->GetHandledReliefs()), "P12@2");
+    EXPECT_EQ(Log(), "P11@2[D/P12:O]");
+
+    // Applied on its own, the answer tells whether the day changed.
+    ui.ScriptFormalChange({false, FormalChangeOutcome::NoNote, 0, ""});
+    EXPECT_FALSE(document->ApplyRelief(Person(0), &Person(1), Code('L'), Day(3)));
+    ui.ScriptFormalChange({true, FormalChangeOutcome::NoNote, 0, ""});
+    EXPECT_TRUE(document->ApplyRelief(Person(0), &Person(1), Code('L'), Day(3)));
+    EXPECT_EQ(Days(Person(0)), "DDLL");
+}
+
+TEST_F(ReliefRunTest, RelieverWhoseLineEndsBeforeTheDayIsNoCandidate)
+{
+    struct Case {
+        const char* name;
+        bool alsoFullLine;
+        const char* absent;
+        const char* fullLine;
+        const char* log;
+        std::size_t asked;
+    };
+    const Case cases[] = {
+        {"with another candidate", true, "DDDL", "OOOA", "P11@3[D/P13:O]", 0},
+        {"alone", false, "DDDD", "OOOO", "P11@3[-]", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        document->ResetRoster();
+        document->SetStartDate(kStart);
+        ui.Clear();
+        Build({"DDDD", "OO", "OOOO"}, RstrTemplateC::kByActivity);
+        if (c.alsoFullLine)
+            Offer(3, {&Person(1), &Person(2)});
+        else
+            Offer(3, {&Person(1)});
+        if (c.asked > 0)
+            ui.ScriptReplacement(ReplacementAnswer::Skip);
+        Queue(Person(0), {3}, 'L');
+        document->StartReliefRun();
+        EXPECT_FALSE(document->HasPendingRelief());
+        EXPECT_EQ(Asked("replacement").size(), c.asked);
+        EXPECT_EQ(Days(Person(0)), c.absent);
+        EXPECT_EQ(Days(Person(1)), "OO");
+        EXPECT_EQ(Days(Person(2)), c.fullLine);
+        EXPECT_EQ(Log(), c.log);
+    }
+}
+
+TEST_F(ReliefRunTest, RunStartedAgainAfterAPauseGoesOnWhereItPaused)
+{
+    PauseOnSecondDay({"DDDDDDDD", "OOOOOOOO", "OOOOOOOO", "DDDDDDDD"});
+    // Another absence is queued while the run waits; the paused day is
+    // searched again, once.
+    Offer(2, {&Person(1), &Person(2)});
+    Queue(Person(3), {5}, 'L');
+    document->StartReliefRun();
+    EXPECT_EQ(Pairs(document->GetReliefCandidates()), "P12@2,P13@2");
+    EXPECT_EQ(Pairs(document->GetHandledReliefs()), "P12@1");
+    EXPECT_EQ(Log(), "");
+
+    ui.ScriptReplacement(ReplacementAnswer::Yes);  // P11, day 3
+    ui.ScriptReplacement(ReplacementAnswer::Yes);  // P14, day 5
+    EXPECT_TRUE(document->ChooseRelief(Person(2)));
+    EXPECT_EQ(Log(), "P11@1[D/P12:O,D/P13:O,D] P14@5[D]");
+    EXPECT_EQ(Days(Person(0)), "DLLLDDDD");
+    EXPECT_EQ(Days(Person(3)), "DDDDDLDD");
+
+    // The first days of the run revert with their relievers.
+    EXPECT_TRUE(document->ReinstateReliefs(Person(0), Day(1), 3));
+    EXPECT_EQ(Days(Person(0)), "DDDDDDDD");
+    EXPECT_EQ(Days(Person(1)), "OOOOOOOO");
+    EXPECT_EQ(Days(Person(2)), "OOOOOOOO");
+}
+
+TEST_F(ReliefRunTest, DayAppliedForAnotherPersonDuringAPauseIsLoggedOnItsOwn)
+{
+    PauseOnSecondDay({"DDDDDDDD", "OOOOOOOO", "OOOOOOOO", "DDDDDDDD"});
+    EXPECT_TRUE(document->ApplyRelief(Person(3), &Person(2), Code('L'), Day(3)));
+    EXPECT_EQ(Log(), "P14@3[D/P13:O]");
+    // A day of the paused person that is not the paused day is no day of the run.
+    EXPECT_TRUE(document->ApplyRelief(Person(0), &Person(2), Code('L'), Day(5)));
+    EXPECT_EQ(Log(), "P14@3[D/P13:O] P11@5[D/P13:O]");
+    document->ClearPendingReliefs();
+    EXPECT_EQ(Log(), "P14@3[D/P13:O] P11@5[D/P13:O] P11@1[D/P12:O]");
 }
 
 TEST_F(ReliefRunTest, AbandonedRunKeepsTheDaysAppliedBeforeThePause)
@@ -469,7 +570,7 @@ TEST_F(ReliefRunTest, EmptyingTheRosterEndsAPausedRun)
 
     // A new roster's run starts clean: the dropped header is not filed.
     document->SetStartDate(kStart);
-    offers.clear();
+    offers->Clear();
     Build({"DDDD", "OOOO"});
     document->QueueAbsence(Person(0), Day(0), 1, Code('L'));
     EXPECT_EQ(Log(), "P11@0[D/P12:O]");
@@ -488,10 +589,9 @@ TEST_F(ReliefRunTest, PersonLeavingTheRosterLeavesTheRun)
     EXPECT_FALSE(document->ChooseRelief(Person(2)));
 
     // A reliever leaving drops only its own entries.
-    offers.clear();
+    offers->Clear();
     Offer(1, {&Person(1), &Person(2)});
     Queue(Person(3), {1}, 'L');
-    OfferNow(1);
     document->StartReliefRun();
     CKXDocTestAccess::ForgetPerson(*document, &Person(1));
     EXPECT_EQ(Pairs(document->GetReliefCandidates()), "P13@1");
@@ -560,6 +660,67 @@ TEST_F(ReliefRunTest, MandatoryLeaveNoteReplacesTheOldOneOrChangesNothing)
         }
         EXPECT_EQ(notes, c.notes);
         EXPECT_EQ(Log(), c.filed ? "P11@1[D,D]" : "");
+    }
+}
+
+TEST_F(ReliefRunTest, CancelledLeaveNumberPutsTheNotesBackInTheirOrder)
+{
+    Build({"DDDD", "OOOO"});
+    document->SetUserRights(CKXDoc::kRightMandatoryLeaveNote);
+    CNotes& notes = Person(0).GetNotes();
+    notes.Add(std::make_unique<CDatedText>(Day(0), Day(0), "a"));
+    notes.Add(std::make_unique<CLeaveNote>(Day(1), Day(1), "old1"));
+    notes.Add(std::make_unique<CDatedText>(Day(3), Day(3), "b"));
+    notes.Add(std::make_unique<CLeaveNote>(Day(2), Day(2), "old2"));
+    ui.Answer(Answer::No);  // no relief run
+    ui.ScriptLeaveNumber({NoteDialogEnd::Cancel, ""});
+    ui.Answer(Answer::Cancel);  // "A leave note must be entered."
+    EXPECT_FALSE(document->SetDayActivity(Person(0), Day(1), 2, Code('L')));
+    std::string order;
+    for (std::int32_t i = 0; i < notes.GetNoteCount(); ++i)
+        order += static_cast<const CDatedText*>(notes.GetAt(i))->GetText() + " ";
+    EXPECT_EQ(order, "a old1 b old2 ");
+    EXPECT_EQ(notes.GetCountOn(Day(1)), 1);
+    EXPECT_EQ(notes.GetCountOn(Day(2)), 1);
+}
+
+TEST_F(ReliefRunTest, DirectChangeLogsOnlyTheDaysThatChanged)
+{
+    struct Case {
+        const char* name;
+        bool range;  // ApplyActivityRange rather than SetDayActivity
+        std::int32_t first;
+        std::int32_t count;
+        std::vector<bool> accepted;  // the formal change of each day
+        bool result;
+        const char* days;
+        const char* log;
+        bool modified;
+    };
+    const Case cases[] = {
+        {"refused alone", false, 1, 1, {false}, false, "DDDD", "", false},
+        {"refused in the middle", false, 1, 3, {true, false, true}, true, "DLDL", "P11@1[D] P11@3[D]", true},
+        {"range refused alone", true, 2, 1, {false}, true, "DDDD", "", false},
+        {"range refused first", true, 1, 2, {false, true}, true, "DDLD", "P11@2[D]", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rebuild({"DDDD", "OOOO"});
+        GetActivityType(kLeave)->formalChangeTracked = true;
+        document->SetFormalChangeTrigger(0);
+        document->SetModifiedFlag(false);
+        if (!c.range)
+            ui.Answer(Answer::No);  // no relief run
+        for (bool accepted : c.accepted)
+            ui.ScriptFormalChange({accepted, FormalChangeOutcome::NoNote, 0, ""});
+        hints.clear();
+        const bool result = c.range ? document->ApplyActivityRange(Person(0), Day(c.first), c.count, Code('L'))
+                                    : document->SetDayActivity(Person(0), Day(c.first), c.count, Code('L'));
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(Days(Person(0)), c.days);
+        EXPECT_EQ(Log(), c.log);
+        EXPECT_EQ(document->IsModified(), c.modified);
+        EXPECT_EQ(std::count(hints.begin(), hints.end(), UpdateHint::DaysChanged) > 0, c.modified);
     }
 }
 

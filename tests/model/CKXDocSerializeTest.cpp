@@ -28,6 +28,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -373,6 +374,16 @@ TEST_F(CKXDocSerializeTest, ReadsEveryVersionFieldByField)
             EXPECT_EQ(log[1].text, "1.01 format roster. Interpret as 1.02?");
         }
     }
+}
+
+TEST_F(CKXDocSerializeTest, ReadingARosterRebuildsTheUnavailableDates)
+{
+    // Ann's fortnightly preference starts on the roster's first day; Bob has none.
+    SampleRoster sample;
+    sample.canonical = true;
+    Read(test::BuildSampleRoster(sample));
+    EXPECT_EQ(PersonAt(doc_.GetGroups(), 0, 0).GetUnavailableDays(), std::set<DateC> {kSampleStart});
+    EXPECT_TRUE(PersonAt(doc_.GetGroups(), 0, 1).GetUnavailableDays().empty());
 }
 
 TEST_F(CKXDocSerializeTest, WritingAReadRosterGivesItsBytesBackUnchanged)

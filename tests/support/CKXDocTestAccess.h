@@ -9,6 +9,8 @@ namespace korvex {
 class CKXDocTestAccess {
 public:
     static void ForgetPerson(CKXDoc& doc, const RstrPersonC* person) { doc.ForgetPerson(person); }
+    // The day the relief run is on (searched, or paused on); unset for none.
+    static DateC CurrentReliefDate(const CKXDoc& doc) { return doc.reliefSession_.CurrentDate(); }
 };
 
 }  // namespace korvex

@@ -1,0 +1,92 @@
+// Work preferences: every person's unavailable dates worked out from the
+// work-preference notes, and applying them to the roster with their log.
+
+#include "engines/CWorkPrefsApplier.h"
+#include "engines/RepeatDates.h"
+#include "model/CKXDoc.h"
+#include "model/CWorkPrefs.h"
+#include "model/HolTab.h"
+#include "model/RstrGroupC.h"
+#include "model/RstrPersonC.h"
+#include "platform/Clock.h"
+
+#include <fmt/printf.h>
+
+namespace korvex {
+
+namespace {
+
+// The unavailable dates one preference note gives within the roster.
+void AddPreferenceDates(std::set<DateC>& dates, const CWorkPrefs& pref, const RstrPersonC& person,
+                        const DateC& rosterStart, std::int32_t dayCount)
+{
+    switch (pref.GetPrefKind()) {
+    case CWorkPrefs::kRepeatingDay: {
+        // The last date is the last unavailable day, so the bound is the
+        // day after it; without one the roster's end bounds the repeats.
+        const DateC end = pref.HasLastDate() ? pref.GetLastDate().AddDays(1) : rosterStart.AddDays(dayCount);
+        GetRepeatDates(dates, pref.GetFirstDate(), end, pref.GetIntervalWeeks(), rosterStart);
+        break;
+    }
+    case CWorkPrefs::kStateHolidays:
+        if (!person.GetHolidayCalendar().empty())
+            HolidayTable().GetHolidaysInPeriod(dates, person.GetHolidayCalendar(), rosterStart, dayCount);
+        break;
+    default:
+        break;
+    }
+}
+
+std::string NowText()
+{
+    LocalDateTime now;
+    if (!CurrentClock().Now(now))
+        return std::string();
+    return fmt::sprintf("%02d:%02d", now.hour, now.minute);
+}
+
+}  // namespace
+
+void CKXDoc::RebuildUnavailability()
+{
+    for (RstrGroupC* group : groups_) {
+        for (RstrPersonC* person : group->GetPeople()) {
+            std::set<DateC>& dates = person->GetUnavailableDays();
+            dates.clear();
+            CNotes& notes = person->GetNotes();
+            for (std::int32_t i = 0; i < notes.GetNoteCount(); ++i) {
+                const CNote* note = notes.GetAt(i);
+                if (note->GetKind() == NoteKind::WorkPrefs)
+                    AddPreferenceDates(dates, static_cast<const CWorkPrefs&>(*note), *person, settings_.startDate,
+                                       settings_.dayCount);
+            }
+        }
+    }
+}
+
+void CKXDoc::ApplyWorkPreferences(std::int32_t from, std::int32_t count, RstrPersonC* person)
+{
+    ClearWorkPrefsLog();
+    SetApplyingPreferences(true);
+    DateC today;
+    today.SetToday();
+    reliefSession_.prefsLogText += fmt::sprintf(
+        "\r\nWork preferences applied on %s at %s\r\n\r\n     Date             Code    From    To\r\n\r\n",
+        today.GetText(), NowText());
+    SetNoFormalChangePrompt(true);
+    CWorkPrefsApplier().ApplyAll(*this, settings_.startDate.AddDays(from), count, person);
+    // A relief run left paused keeps both flags until it ends, so that the
+    // reliefs chosen later still reach the log and ask no formal change.
+    if (HasPendingRelief())
+        return;
+    SetNoFormalChangePrompt(false);
+    SetApplyingPreferences(false);
+    reliefSession_.prefsLastText = reliefSession_.prefsLogText;
+}
+
+void CKXDoc::ClearWorkPrefsLog()
+{
+    reliefSession_.prefsLogText.clear();
+}
+
+}  // namespace korvex
