@@ -250,11 +250,13 @@ void CKXDoc::StartReliefRun()
     run.askState = 0;
     run.previousRelief = nullptr;
     run.candidates.clear();
-    if (run.paused) {
-        // A paused run goes on from the day it waits on: the days before it
-        // are applied and logged already, and keep their green marks.
+    if (run.IsWalking()) {
+        // A walk under way goes on from the day it waits on (or the day after
+        // a dropped request): the days before are applied and logged
+        // already, and keep their green marks.
+        if (run.paused)
+            run.RetakeCurrentDay();
         run.paused = false;
-        run.RetakeCurrentDay();
     } else {
         run.handled.clear();
         run.Restart();

@@ -40,6 +40,9 @@ public:
     bool MoveToNextDay();
     // The next move starts at the first request.
     void Restart() { restart_ = true; }
+    // Whether a walk has begun and not reached the end of the queue (it is
+    // paused, or the request it stood on was dropped).
+    bool IsWalking() const { return !restart_ && !queue_.empty(); }
     // The next move takes the current day again.
     void RetakeCurrentDay();
     // The request of the day being walked and that day; null and an unset

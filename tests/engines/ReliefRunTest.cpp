@@ -599,6 +599,28 @@ TEST_F(ReliefRunTest, PersonLeavingTheRosterLeavesTheRun)
     EXPECT_EQ(Days(Person(3)), "DLDD");
 }
 
+TEST_F(ReliefRunTest, RunGoesOnAfterThePausedPersonLeaves)
+{
+    // P14's day 1 is relieved, then the run pauses on P11's day 2; P14's day
+    // 3 waits behind it.
+    Build({"DDDD", "OOOO", "OOOO", "DDDD"}, RstrTemplateC::kByActivity);
+    Offer(1, {&Person(1)});
+    Offer(2, {&Person(1), &Person(2)});
+    Queue(Person(3), {1}, 'L');
+    Queue(Person(0), {2}, 'L');
+    document->StartReliefRun();
+    Queue(Person(3), {3}, 'L');
+    CKXDocTestAccess::ForgetPerson(*document, &Person(0));
+    ASSERT_TRUE(document->HasPendingRelief());
+
+    // Started again, the run takes P14's day 3 and never P14's day 1 again.
+    ui.ScriptReplacement(ReplacementAnswer::Yes);
+    document->StartReliefRun();
+    EXPECT_EQ(Log(), "P14@1[D/P12:O] P14@3[D]");
+    EXPECT_EQ(Days(Person(3)), "DLDL");
+    EXPECT_FALSE(document->HasPendingRelief());
+}
+
 // --- Direct changes --------------------------------------------------------------------
 
 TEST_F(ReliefRunTest, CustomisedCodeIsTakenOnlyWhenTheUserAgrees)
