@@ -18,6 +18,13 @@ public:
 
     // The descriptor; negative when the open failed.
     int Get() const { return fd_; }
+    // Gives the descriptor up without closing it.
+    int Release()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
 
 private:
     int fd_;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace korvex {
+
+// Who holds a roster's lock file, as its first three fields tell.
+struct LockHolder {
+    std::string user;
+    std::string computer;     // always "Unknown" in the files we write
+    std::int64_t openedAt = 0;  // seconds since 1 January 1970 UTC
+};
+
+// The lock file beside a roster, held while a user who may save has the
+// roster open, so that a second instance offers read-only instead of saving
+// over the first one's work. Holding is an open-file-description write lock
+// on the whole file (F_OFD_SETLK): the kernel drops it when the holder's
+// process ends, so a lock file nobody holds is stale.
+class RosterLock {
+public:
+    RosterLock() = default;
+    RosterLock(const RosterLock&) = delete;
+    RosterLock& operator=(const RosterLock&) = delete;
+    ~RosterLock();
+
+    // The roster's path with its extension replaced by ".LCK" (without
+    // regard to case), or ".LCK" appended when it has none, so the lock can
+    // never be the roster itself; the folder and base name keep their case.
+    static std::filesystem::path LockPathFor(const std::filesystem::path& roster);
+
+    // Looks at an existing lock file: its holder when another process holds
+    // it (fields empty when they cannot be read); nothing when there is no
+    // lock file, when it is stale (it is deleted) or when it cannot even be
+    // opened for reading.
+    static std::optional<LockHolder> FindHolder(const std::filesystem::path& lockPath);
+
+    // Creates or opens the lock file (readable by others), takes the lock
+    // and writes "<user> Unknown <seconds> <local ctime text>" and a NUL.
+    // 0, or the error number when the file cannot be created or is held.
+    // A lock already held by this object is released first.
+    int Take(const std::filesystem::path& lockPath, const std::string& user, std::time_t openedAt);
+
+    // Closes and deletes the held lock file; nothing when none is held.
+    void Release();
+
+    bool IsHeld() const { return fd_ >= 0; }
+    // The held lock file; empty when none is held.
+    const std::filesystem::path& GetPath() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+    int fd_ = -1;
+};
+
+// A time as the C library's ctime gives it, with English names whatever the
+// locale: "Sun Apr 20 08:00:00 2014" (without the line end), in local time.
+std::string CtimeText(std::time_t time);
+
+}  // namespace korvex
