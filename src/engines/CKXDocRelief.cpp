@@ -4,6 +4,8 @@
 
 #include "engines/PositiveModulo.h"
 #include "base/ErrorLog.h"
+#include "engines/ReliefSelectorTable.h"
+#include "engines/SelectorContext.h"
 #include "model/ActivityCounts.h"
 #include "model/ActivityTypeTable.h"
 #include "model/CKXDoc.h"
@@ -204,16 +206,17 @@ std::int32_t CKXDoc::FindWithinRosterCandidates(const RstrPersonC& absent, std::
     return AddFreeMembers(groups_.GetAt(index), absent, day, candidates);
 }
 
-std::int32_t CKXDoc::ApplyActivitySelector([[maybe_unused]] const std::string& selector,
-                                           [[maybe_unused]] const RstrPersonC& absent,
-                                           [[maybe_unused]] std::int32_t day,
-                                           std::vector<RstrPersonC*>& candidates) const
+std::int32_t CKXDoc::ApplyActivitySelector(const std::string& selector, const RstrPersonC& absent,
+                                           std::int32_t day, std::vector<RstrPersonC*>& candidates) const
 {
-    // The relief selectors are looked up here by name, and the one found is
-    // evaluated for (absent, day) into the candidates. The environment holds
-    // no selector table, so no name is found and nobody is let through.
-    candidates.clear();
-    return 0;
+    SelectorContext context;
+    context.document = this;
+    context.groups = &groups_;
+    context.date = startDate_.AddDays(day);
+    context.code = absent.GetDayCode(day);
+    context.codeText = absent.GetDayCodeText(day, false);
+    context.absent = &absent;
+    return ApplyReliefSelector(context, selector, candidates);
 }
 
 }  // namespace korvex

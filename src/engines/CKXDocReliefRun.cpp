@@ -5,6 +5,7 @@
 
 #include "model/ReliefLogC.h"
 #include "base/ErrorLog.h"
+#include "engines/ReliefSelectorTable.h"
 #include "model/ActivityTypeTable.h"
 #include "model/CKXDoc.h"
 #include "model/CNote.h"
@@ -113,6 +114,7 @@ bool CKXDoc::SetDayActivity(RstrPersonC& person, const DateC& first, std::int32_
     bool reliefRun = false;
     if (leave && settings_.reliefStrategy != RstrTemplateC::kHandledExternally)
         reliefRun = MessageUi().AskYesNo("Do you wish to automatically generate reliefs?") == Answer::Yes;
+    ReliefTraceText().clear();
 
     if (leave && (GetUserRights() & kRightMandatoryLeaveNote) != 0) {
         // The leave notes of the range give way to the new one; they are put

@@ -18,9 +18,31 @@ namespace korvex {
 
 namespace {
 
+struct SelectorSection {
+    void (*load)(const CIniFile& file) = nullptr;
+    void (*save)(CIniFile& file) = nullptr;
+};
+
+SelectorSection& InstalledSelectorSection()
+{
+    static SelectorSection section;
+    return section;
+}
+
+void LoadReliefSelectorPart(const CIniFile& file)
+{
+    if (InstalledSelectorSection().load != nullptr)
+        InstalledSelectorSection().load(file);
+}
+
+void SaveReliefSelectorPart(CIniFile& file)
+{
+    if (InstalledSelectorSection().save != nullptr)
+        InstalledSelectorSection().save(file);
+}
+
 // The parts of the environment file. Ranks left out here belong to parts
 // that their owners add:
-//   load 7, save 7    relief selectors: "ReliefSelectors"
 //   load 11, save 11  file paths: "Files"
 //   load 12, save 12  report definition: "ActivityReport"
 //   load 13, save 13  report format: "ReportFormat"
@@ -37,6 +59,7 @@ const std::vector<EnvironmentSection>& Parts()
         {"relief map", {"Reliefs"}, 5, 5, ReadReliefMap, WriteReliefMap},
         {"preference settings", {"Controls", "Preferencess", "Preferences"}, 6, 6,
          LoadPreferenceSettings, SavePreferenceSettings},
+        {"relief selectors", {"ReliefSelectors"}, 7, 7, LoadReliefSelectorPart, SaveReliefSelectorPart},
         {"totals items", {"PrsnTotals", "LineTotals", "ColTotals"}, 9, 8, LoadTotalsItems,
          SaveTotalsItems},
         // Colour entries name activity types and grades.
@@ -99,6 +122,11 @@ std::string RenderEnvironment(CIniFile& file)
     ProfileBatch batch(file.GetPath());
     SaveSections(file);
     return batch.TakeBytes();
+}
+
+void InstallReliefSelectorSection(void (*load)(const CIniFile& file), void (*save)(CIniFile& file))
+{
+    InstalledSelectorSection() = {load, save};
 }
 
 void ClearEnvironment()

@@ -47,6 +47,11 @@ void SaveEnvironment(CIniFile& file);
 // together with others. Throws ProfileError as SaveEnvironment does.
 std::string RenderEnvironment(CIniFile& file);
 
+// The relief selectors' part ("ReliefSelectors") is read and written by the
+// engines, which own the selector table and install its reader and writer
+// here when they are linked in; until then that part is passed over.
+void InstallReliefSelectorSection(void (*load)(const CIniFile& file), void (*save)(CIniFile& file));
+
 // What File > Environment > New empties: the activity types, the grades, the
 // templates and the three totals displays. Skills, the relief map and the
 // preference settings stay.

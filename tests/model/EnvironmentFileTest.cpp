@@ -346,7 +346,7 @@ TEST_F(EnvironmentFileTest, NewFileHoldsTheSectionsInSaveOrder)
     EXPECT_EQ(SectionsOf(SavedText("sample-order.env")),
               (Names {"ActivityTypes", "Grades", "Skills", "Standard", "Standard:1", "Standard:2",
                       "Standard:3", "Korvexs", "Reliefs", "Controls", "Preferencess", "Preferences",
-                      "PrsnTotals", "LineTotals", "ColTotals", "DisplayFonts", "DisplayColors",
+                      "ReliefSelectors", "PrsnTotals", "LineTotals", "ColTotals", "DisplayFonts", "DisplayColors",
                       "PrintFonts", "PrintColors", "Presentation"}));
 
     ResetEnvironment();
@@ -355,7 +355,7 @@ TEST_F(EnvironmentFileTest, NewFileHoldsTheSectionsInSaveOrder)
     EXPECT_EQ(SectionsOf(SavedText("other-order.env")),
               (Names {"ActivityTypes", "Grades", "Skills", "Single", "Single:1", "External",
                       "External:1", "External:2", "Korvexs", "Reliefs", "Controls", "Preferencess",
-                      "Preferences", "PrsnTotals", "LineTotals", "ColTotals", "DisplayFonts",
+                      "Preferences", "ReliefSelectors", "PrsnTotals", "LineTotals", "ColTotals", "DisplayFonts",
                       "DisplayColors", "PrintFonts", "PrintColors", "Presentation"}));
 }
 

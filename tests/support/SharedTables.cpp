@@ -1,6 +1,8 @@
 #include "support/SharedTables.h"
 
 #include "base/ErrorLog.h"
+#include "engines/ReliefSelectorTable.h"
+#include "engines/SelectorMessages.h"
 #include "model/ActivityTypeTable.h"
 #include "model/CPresentationSettings.h"
 #include "model/CustomLabels.h"
@@ -40,6 +42,9 @@ void ResetSharedState()
     profile::ClearCache();
     ResetPasswordDatabase();
     relLogHdrC::SetLoggedInUser("");
+    ClearReliefSelectors();
+    ResetSelectorMessages();
+    ReliefTraceText().clear();
 }
 
 void AddTestActivityType(std::int32_t id, const std::string& name, const std::string& code, bool leave)

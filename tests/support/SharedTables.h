@@ -9,7 +9,9 @@ namespace korvex::test {
 // activity types (with their role slots), grades, skills, templates, totals
 // items, holidays and outages, relief map, preference and presentation
 // settings, custom labels, the reserved name, the error log, the INI cache,
-// the password database and the name of the logged-in user. Every suite resets through this one function.
+// the password database, the name of the logged-in user, the relief
+// selectors with the relief trace and the selector language's once-only
+// messages. Every suite resets through this one function.
 void ResetSharedState();
 
 // Adds an activity type with the given id, name and code to the table; the
@@ -17,8 +19,8 @@ void ResetSharedState();
 void AddTestActivityType(std::int32_t id, const std::string& name, const std::string& code,
                          bool leave = false);
 
-// Today fixed (5 June 2014, 9:30) and the process-wide environment and INI
-// cache emptied, while the object lives.
+// Today fixed (5 June 2014, 9:30) and the process-wide environment (the
+// relief selectors included) and INI cache emptied, while the object lives.
 class CleanEnvironment {
 public:
     CleanEnvironment();

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "engines/ASExprNode.h"
+#include "engines/ASNode.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvex {
+
+struct SelectorContext;
+
+// One compiled relief selector: a yes/no expression over the built-in
+// functions that decides whether a person may relieve an absent person on
+// a day, for example ((DaysOffBefore() >= 2) and (IsOff() = 1)).
+//
+//   expression = and-term { "or" and-term }     a or b or c is or(a, or(b, c))
+//   and-term   = factor { "and" factor }        and binds more tightly than or
+//   factor     = "(" expression ")" | value relational-operator value
+//   value      = 'text' | number | name "(" [ param { "," param } ] ")"
+//
+// Text after the first complete expression is not read. A compile error is
+// shown in the parse-error box, which only the first error of the program's
+// run opens.
+class ActSelector {
+public:
+    // Deepest nesting of the tree (operators and brackets) a text may have.
+    static constexpr int kMaxDepth = 256;
+    // Longest name, text literal or number, in bytes.
+    static constexpr std::size_t kMaxTokenLength = 127;
+
+    // An empty selector (status 1, no root); makes the built-in function
+    // table when it does not exist yet.
+    ActSelector();
+    ~ActSelector();
+    ActSelector(const ActSelector&) = delete;
+    ActSelector& operator=(const ActSelector&) = delete;
+
+    // Keeps a copy of the text and compiles it into the root; answers the
+    // status, 1 compiled or 0 failed (no root then).
+    int Parse(std::string_view text);
+    // Parse with a yes/no answer.
+    bool IsValid(std::string_view text) { return Parse(text) == 1; }
+    int GetStatus() const { return status_; }
+    const std::string& GetSource() const { return source_; }
+
+    // Empties SelectorEvalTrace and evaluates the root for the context's
+    // candidate; no for a selector without a root.
+    bool Evaluate(const SelectorContext& context) const;
+    // The text form, which Parse reads back to the same tree; "" without a root.
+    std::string ToText() const;
+    // The outline of the tree, for a dialog's tree control (see
+    // ASExprNode::AddToTree); empty without a root.
+    std::vector<SelectorOutlineItem> GetOutline() const;
+
+    ASNode* GetRoot() const { return root_.get(); }
+    // Replaces the whole tree.
+    void SetRoot(std::unique_ptr<ASNode> root);
+
+    // Combines a node of this tree with a new condition: a new "or" (with
+    // `orOperator`) or "and" node takes the node as left and the condition
+    // as right operand, in the node's place. Answers the new node; null,
+    // with nothing changed, for a node that is not in this tree.
+    ASExprNode* InsertOperator(bool orOperator, ASNode* node, std::unique_ptr<ASNode> condition);
+    // Removes a node of this tree with its operator: the operator is
+    // replaced by the node's sibling. The root is removed (leaving no
+    // root) only with `mayEmpty`. False, with nothing changed, when the
+    // node is the root without `mayEmpty` or is not in this tree.
+    bool RemoveNode(ASNode* node, bool mayEmpty);
+
+private:
+    enum class Token {
+        End,
+        And,
+        Or,
+        True,
+        False,
+        Equal,
+        NotEqual,
+        LessEqual,
+        GreaterEqual,
+        Less,
+        Greater,
+        Text,
+        LeftParen,
+        RightParen,
+        Comma,
+        Name,
+        Number,
+        TooLong,  // a name, text or number longer than kMaxTokenLength
+    };
+
+    std::unique_ptr<ASNode> ParseExpression(int depth);
+    std::unique_ptr<ASNode> ParseAndTerm(int depth);
+    std::unique_ptr<ASNode> ParseFactor(int depth);
+    std::unique_ptr<ASNode> ParseValue();
+    std::unique_ptr<ASNode> ParseCall();
+    bool CheckDepth(int depth);
+
+    void NextToken();
+    std::string_view TokenText() const;
+    // Clears the status and, with a message, shows it with the error window
+    // in its %s.
+    void Fail(const char* message = nullptr);
+    std::string ErrorWindow() const;
+    // Whether the node hangs from this selector's root.
+    bool Owns(const ASNode* node) const;
+
+    std::string source_;
+    int status_ = 1;
+    std::unique_ptr<ASNode> root_;
+
+    // Compilation state: the token looked at, where it starts (the scan
+    // position) and where it ends.
+    Token token_ = Token::End;
+    std::size_t pos_ = 0;
+    std::size_t tokenEnd_ = 0;
+};
+
+}  // namespace korvex
