@@ -124,9 +124,12 @@ bool ReliefSelectorTable::CheckName(std::string_view name, std::string_view repl
 bool ReliefSelectorTable::Add(const std::string& name, std::unique_ptr<ActSelector> selector,
                               std::unique_ptr<ActSelector> final)
 {
-    if (Exists(name) || selector == nullptr || selector->GetStatus() != 1 ||
+    if (Exists(name) || selector == nullptr || selector->GetStatus() != 1 || selector->GetRoot() == nullptr ||
         (final != nullptr && final->GetStatus() != 1) || !CheckName(name))
         return false;
+    // A final selector without a condition is none.
+    if (final != nullptr && final->GetRoot() == nullptr)
+        final.reset();
     entries_.emplace(name, ReliefSelectorEntry {std::move(selector), std::move(final)});
     return true;
 }

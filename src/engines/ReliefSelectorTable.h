@@ -31,7 +31,8 @@ struct ReliefSelectorEntry {
 class ReliefSelectorTable {
 public:
     // Registers a new name; false when it is taken or refused by CheckName,
-    // or when the selector is missing or did not compile.
+    // or when the selector is missing, has no condition or did not compile.
+    // A final selector without a condition counts as none.
     bool Add(const std::string& name, std::unique_ptr<ActSelector> selector,
              std::unique_ptr<ActSelector> final = nullptr);
     // Registers copies, compiled again from their text forms, under a new

@@ -282,8 +282,8 @@ TEST_F(ReliefCandidatesTest, WithinRosterPerGroupPatternsCountGroupsInFivesAndFi
 TEST_F(ReliefCandidatesTest, ByActivityOffersOnlyWhatTheSelectorLetsThrough)
 {
     // Free members are never offered by this strategy on their own: the
-    // absent activity's selector decides. No selector table is held, so a
-    // named selector lets nobody through.
+    // absent activity's selector decides. The selector named here is not in
+    // the selector table, so it lets nobody through.
     struct Case {
         const char* name;
         char code;
