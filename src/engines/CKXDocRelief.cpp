@@ -212,7 +212,7 @@ std::int32_t CKXDoc::ApplyActivitySelector(const std::string& selector, const Rs
     SelectorContext context;
     context.document = this;
     context.groups = &groups_;
-    context.date = startDate_.AddDays(day);
+    context.date = settings_.startDate.AddDays(day);
     context.code = absent.GetDayCode(day);
     context.codeText = absent.GetDayCodeText(day, false);
     context.absent = &absent;
