@@ -35,4 +35,14 @@ void CIniFile::WriteString(std::string_view section, std::string_view key, std::
     profile::SetValue(path_, section, key, text);
 }
 
+std::vector<std::string> CIniFile::GetSectionsStartingWith(std::string_view prefix) const
+{
+    return profile::GetSectionsStartingWith(path_, prefix);
+}
+
+std::size_t CIniFile::CountKeys(std::string_view section) const
+{
+    return profile::CountKeys(path_, section);
+}
+
 }  // namespace korvex

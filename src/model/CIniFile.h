@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvex {
 
@@ -38,6 +40,12 @@ public:
                           std::string_view defaultValue = {}) const;
     // Writes the text as the key's value.
     void WriteString(std::string_view section, std::string_view key, std::string_view text);
+
+    // The names of the sections that begin with the prefix (letter case
+    // aside), as the file writes them.
+    std::vector<std::string> GetSectionsStartingWith(std::string_view prefix) const;
+    // The number of distinct keys in the section (0 when it is missing).
+    std::size_t CountKeys(std::string_view section) const;
 
 private:
     std::string path_;

@@ -72,17 +72,35 @@ struct BatchedWrite {
 };
 
 // A batch open on one file: the file as it was when the batch began, that
-// text with the batch's writes made on it, and the writes in order.
+// text with the batch's writes made on it (copied from the file's text at
+// the first write), and the writes in order.
 struct OpenBatch {
     CachedFilePtr base;  // null when the file did not exist
-    ProfileText text;
+    std::optional<ProfileText> changed;
     std::vector<BatchedWrite> writes;
+
+    const ProfileText& Text() const
+    {
+        static const ProfileText empty;
+        if (changed)
+            return *changed;
+        return base ? base->text : empty;
+    }
+    ProfileText& TextToChange()
+    {
+        if (!changed)
+            changed = Text();
+        return *changed;
+    }
 };
 
 struct FileCache {
     std::mutex mutex;
     std::map<std::string, CachedFilePtr> files;
     std::map<std::string, OpenBatch> batches;  // by resolved path
+    // The spellings of paths already resolved to an open batch's file, so
+    // that the many reads and writes of a batch resolve the path only once.
+    std::map<std::string, std::string> batchSpellings;
 };
 
 FileCache& Cache()
@@ -110,6 +128,37 @@ OpenBatch* FindBatch(const fs::path& file)
     const auto found = Cache().batches.find(file.native());
     return found == Cache().batches.end() ? nullptr : &found->second;
 }
+
+// The file a path names (symbolic links followed) and the batch open on it,
+// if any. A spelling once resolved to an open batch is not resolved again
+// while that batch is open. The cache mutex must be held.
+struct Target {
+    fs::path resolved;
+    OpenBatch* batch = nullptr;
+};
+
+Target FindTarget(const fs::path& file)
+{
+    auto& spellings = Cache().batchSpellings;
+    if (const auto known = spellings.find(file.native()); known != spellings.end())
+        return {known->second, FindBatch(known->second)};
+    Target target {ResolveFilePath(file), nullptr};
+    target.batch = FindBatch(target.resolved);
+    if (target.batch != nullptr)
+        spellings.emplace(file.native(), target.resolved.native());
+    return target;
+}
+
+void ForgetSpellings(const fs::path& batchName)
+{
+    std::erase_if(Cache().batchSpellings,
+                  [&batchName](const auto& entry) { return entry.second == batchName.native(); });
+}
+
+// The text a read sees: the open batch's, the file's, or none when the file
+// does not exist (or the path is empty). The cache mutex must be held; the
+// file's version is kept alive in `holder`.
+const ProfileText* TextToRead(const fs::path& file, CachedFilePtr& holder);
 
 std::string ErrorText(int error)
 {
@@ -229,7 +278,7 @@ void WriteBatch(const fs::path& file, OpenBatch& batch)
     CheckWritable(file, current);
     auto entry = std::make_shared<CachedFile>();
     if (SameBytes(batch.base, current)) {
-        entry->text = std::move(batch.text);
+        entry->text = std::move(batch.TextToChange());
     } else {
         entry->text = current ? current->text : ProfileText();
         for (const BatchedWrite& write : batch.writes)
@@ -251,7 +300,19 @@ OpenBatch CloseBatch(const fs::path& batchName)
             fmt::sprintf("No batch of writes to %s is open.", batchName.string()));
     OpenBatch batch = std::move(found->second);
     Cache().batches.erase(found);
+    ForgetSpellings(batchName);
     return batch;
+}
+
+const ProfileText* TextToRead(const fs::path& file, CachedFilePtr& holder)
+{
+    if (file.empty())
+        return nullptr;
+    const Target target = FindTarget(file);
+    if (target.batch != nullptr)
+        return &target.batch->Text();
+    holder = Load(target.resolved);
+    return holder ? &holder->text : nullptr;
 }
 
 }  // namespace
@@ -259,16 +320,26 @@ OpenBatch CloseBatch(const fs::path& batchName)
 std::optional<std::string> GetValue(const fs::path& file, std::string_view section,
                                     std::string_view key)
 {
-    if (file.empty())
-        return std::nullopt;
-    const fs::path resolved = ResolveFilePath(file);
     std::lock_guard lock(Cache().mutex);
-    if (const OpenBatch* batch = FindBatch(resolved))
-        return batch->text.Get(section, key);
-    const CachedFilePtr current = Load(resolved);
-    if (!current)
-        return std::nullopt;
-    return current->text.Get(section, key);
+    CachedFilePtr holder;
+    const ProfileText* text = TextToRead(file, holder);
+    return text ? text->Get(section, key) : std::nullopt;
+}
+
+std::vector<std::string> GetSectionsStartingWith(const fs::path& file, std::string_view prefix)
+{
+    std::lock_guard lock(Cache().mutex);
+    CachedFilePtr holder;
+    const ProfileText* text = TextToRead(file, holder);
+    return text ? text->SectionsStartingWith(prefix) : std::vector<std::string> {};
+}
+
+std::size_t CountKeys(const fs::path& file, std::string_view section)
+{
+    std::lock_guard lock(Cache().mutex);
+    CachedFilePtr holder;
+    const ProfileText* text = TextToRead(file, holder);
+    return text ? text->KeyCount(section) : 0;
 }
 
 void SetValue(const fs::path& file, std::string_view section, std::string_view key,
@@ -277,13 +348,14 @@ void SetValue(const fs::path& file, std::string_view section, std::string_view k
     if (file.empty())
         throw ProfileError("Cannot store a setting: no settings file name is given.");
     ProfileText::CheckEntry(section, key, value);
-    const fs::path resolved = ResolveFilePath(file);
     std::lock_guard lock(Cache().mutex);
-    if (OpenBatch* batch = FindBatch(resolved)) {
-        batch->text.Set(section, key, value);
+    const Target target = FindTarget(file);
+    if (OpenBatch* batch = target.batch) {
+        batch->TextToChange().Set(section, key, value);
         batch->writes.push_back({std::string(section), std::string(key), std::string(value)});
         return;
     }
+    const fs::path& resolved = target.resolved;
     const CachedFilePtr current = Load(resolved);
     CheckWritable(resolved, current);
 
@@ -307,9 +379,8 @@ fs::path BeginBatch(const fs::path& file)
             fmt::sprintf("A batch of writes to %s is already open.", resolved.string()));
     OpenBatch batch;
     batch.base = Load(resolved);
-    if (batch.base)
-        batch.text = batch.base->text;
     Cache().batches.emplace(resolved.native(), std::move(batch));
+    Cache().batchSpellings.emplace(file.native(), resolved.native());
     return resolved;
 }
 
@@ -332,7 +403,7 @@ void CommitBatch(const fs::path& batchName)
 std::string TakeBatchBytes(const fs::path& batchName)
 {
     std::lock_guard lock(Cache().mutex);
-    return CloseBatch(batchName).text.ToBytes();
+    return CloseBatch(batchName).Text().ToBytes();
 }
 
 void DiscardBatch(const fs::path& batchName) noexcept
@@ -341,6 +412,7 @@ void DiscardBatch(const fs::path& batchName) noexcept
         return;
     std::lock_guard lock(Cache().mutex);
     Cache().batches.erase(batchName.native());
+    ForgetSpellings(batchName);
 }
 
 void ClearCache()

@@ -2,10 +2,12 @@
 
 #include "platform/ProfileText.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvex {
 
@@ -27,6 +29,15 @@ namespace profile {
 std::optional<std::string> GetValue(const std::filesystem::path& file, std::string_view section,
                                     std::string_view key);
 
+// The names of the file's sections that begin with the prefix (letter case
+// aside), as their headings write them; none when the file is missing.
+// Throws ProfileError as GetValue does.
+std::vector<std::string> GetSectionsStartingWith(const std::filesystem::path& file,
+                                                 std::string_view prefix);
+// The number of distinct keys in the section; 0 when the file or the section
+// is missing. Throws ProfileError as GetValue does.
+std::size_t CountKeys(const std::filesystem::path& file, std::string_view section);
+
 // Writes the key's value into the file, creating the file when it does not
 // exist. Throws ProfileError, with the file unchanged, when the path is empty,
 // the entry is refused (ProfileText::CheckEntry), the file cannot be read or
@@ -45,7 +56,9 @@ void SetValue(const std::filesystem::path& file, std::string_view section, std::
 // path; it throws ProfileError when the file cannot be read, and
 // std::logic_error when a batch is already open on it. With an empty path no
 // batch is opened (the empty name is returned and reads and writes behave as
-// without one).
+// without one). While the batch is open each spelling of the path is
+// resolved once: a symbolic link changed meanwhile is not seen until the
+// batch closes.
 std::filesystem::path BeginBatch(const std::filesystem::path& file);
 // Closes the batch and, when it changed something, writes the file once,
 // through a temporary file and rename. When the file was changed by another

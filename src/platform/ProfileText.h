@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace korvex {
@@ -30,7 +32,7 @@ public:
 class ProfileText {
 public:
     // An empty file.
-    ProfileText() = default;
+    ProfileText();
     // The text of a file's bytes: valid UTF-8 is taken as it is, other bytes as
     // Windows-1252. A leading UTF-8 byte-order mark is kept apart. Lines end at
     // "\r\n", "\n" or a lone "\r"; no line end is ever part of a value.
@@ -43,15 +45,29 @@ public:
     // Sets the key's value: replaces the key's line, or adds the line after the
     // last key line of the section (a section without keys gets it right after
     // its heading), or adds the section and the key at the end of the text.
-    // Names are stored without surrounding blanks. Throws ProfileError, leaving
-    // the text unchanged, when CheckEntry refuses the entry.
+    // Names are stored without surrounding blanks. An added line takes the
+    // line end of the line before it (the file's first line end when that
+    // line has none), so it never joins the next line's end into one.
+    // Throws ProfileError, leaving the text unchanged, when CheckEntry refuses
+    // the entry.
     void Set(std::string_view section, std::string_view key, std::string_view value);
+
+    // The names, as written in their headings, of the sections whose names
+    // begin with the prefix (letter case aside); a repeated section once.
+    std::vector<std::string> SectionsStartingWith(std::string_view prefix) const;
+    // The number of distinct keys of the section (0 when it is missing).
+    std::size_t KeyCount(std::string_view section) const;
 
     // Throws ProfileError unless the entry can be written so that it reads back
     // as the same entry: names must not be empty, no part may hold a line end
     // or be invalid UTF-8, a key may not hold "=" nor start with "[", ";" or
     // "#", and a section name may not hold "]".
     static void CheckEntry(std::string_view section, std::string_view key, std::string_view value);
+    // Why the text cannot be stored as a section name, or empty when it can.
+    static std::string SectionNameProblem(std::string_view section);
+    // Why the text cannot be stored as a key name (in the named section, for
+    // the text), or empty when it can.
+    static std::string KeyNameProblem(std::string_view section, std::string_view key);
 
     // The UTF-8 bytes of the whole text, as they are written to the file.
     std::string ToBytes() const;
@@ -67,15 +83,30 @@ private:
         std::size_t valueStart = 0;  // where the value starts in `text` (key lines)
     };
 
+    // One section (its heading and the lines up to the next heading), or the
+    // lines before the first section (no heading). The lines after the last
+    // key line are kept apart, so that a new key goes in at the end of
+    // `body` without moving the others.
+    struct Block {
+        bool hasHeading = false;
+        Line heading;
+        std::vector<Line> body;  // up to and including the last key line
+        std::vector<Line> tail;  // after the last key line
+        std::unordered_map<std::string, std::size_t> keys;  // folded name: first line in body
+    };
+
     static Line MakeLine(std::string text, std::string end);
-    std::optional<std::size_t> FindSection(const std::string& foldedName) const;
-    std::optional<std::size_t> FindKey(std::size_t sectionLine, const std::string& foldedKey) const;
-    std::size_t EndOfSectionKeys(std::size_t sectionLine) const;
-    std::string NewLineEnd() const;
-    void InsertLine(std::size_t position, std::string text);
+    static void FinishBlock(Block& block);
+    const Block* FindSection(std::string_view section) const;
+    Line* LastLine();
+    std::string EndAfter(Line* previous, const Line* next);
+    const Line* LineAfterBody(std::size_t blockIndex) const;
+    void AppendKey(std::size_t blockIndex, std::string keyLine);
 
     std::string byteOrderMark_;
-    std::vector<Line> lines_;
+    std::string firstLineEnd_ = "\n";  // the first line end of the text read
+    std::vector<Block> blocks_;       // blocks_[0]: the lines before the first section
+    std::map<std::string, std::size_t> sections_;  // folded name: first block of that name
 };
 
 }  // namespace korvex
