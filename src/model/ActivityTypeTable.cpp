@@ -52,6 +52,14 @@ std::int32_t NumberOfTime(const TimeC& time)
     return time.GetHour() * 100 + time.GetMinute();
 }
 
+// A filed loading as far as both writers can write it back: the environment
+// file and a split day of the roster file, which keeps it in 16 bits.
+std::int32_t ClampedFiledLoading(std::int32_t filed)
+{
+    return std::clamp<std::int32_t>(filed, std::numeric_limits<std::int16_t>::min(),
+                                    std::numeric_limits<std::int16_t>::max());
+}
+
 void ApplyField(ActivityType& type, std::size_t index, std::string_view text)
 {
     switch (index) {
@@ -61,7 +69,7 @@ void ApplyField(ActivityType& type, std::size_t index, std::string_view text)
     case 3: type.endTime = TimeOfNumber(ParseLeadingInt(text)); break;
     case 4: type.duration = TimeOfNumber(ParseLeadingInt(text)); break;
     case 5: type.breakTime = TimeOfNumber(ParseLeadingInt(text)); break;
-    case 6: type.loading = LoadingFromFiled(ParseLeadingInt(text)); break;
+    case 6: type.loading = LoadingFromFiled(ClampedFiledLoading(ParseLeadingInt(text))); break;
     case 7: type.leave = ParseLeadingInt(text) != 0; break;
     case 8: type.paid = ParseLeadingInt(text) != 0; break;
     case 9:
@@ -187,6 +195,14 @@ bool ActivityTypeTable::Add(const ActivityType& record)
 {
     if (record.id < ActivityType::kMinId || record.id > ActivityType::kMaxId)
         return false;
+    if (types_.contains(record.id)) {
+        // A role slot that held the replaced record would name a type the
+        // table no longer has; it is blank unless the new record takes it.
+        for (ActivityType& slot : special_) {
+            if (slot.id == record.id)
+                slot = ActivityType {};
+        }
+    }
     types_.insert_or_assign(record.id, record);
     SetSpecial(record.name, record);
     return true;
@@ -244,6 +260,7 @@ void ActivityTypeTable::Read(const CIniFile& file)
     const std::int32_t count = file.GetInt(kSection, "NumTypes", 0);
     // No value holds a line end, so this default marks a missing key.
     constexpr std::string_view kMissing = "\n";
+    std::set<std::int32_t> reportedDuplicates;
     for (std::int32_t index = 0; index < count; ++index) {
         const std::string key = RecordKey(index);
         const std::string record = file.GetString(kSection, key, kMissing);
@@ -254,6 +271,11 @@ void ActivityTypeTable::Read(const CIniFile& file)
             break;
         }
         const ActivityType type = ParseRecord(record);
+        if (const ActivityType* earlier = loaded.Get(type.id);
+            earlier != nullptr && reportedDuplicates.insert(type.id).second)
+            ShowMessageF("Activity type %s (\"%s\") has the id %d of the earlier activity type "
+                         "\"%s\" and replaces it.",
+                         key, type.name, type.id, earlier->name);
         if (!loaded.Add(type))
             ShowMessageF("Activity type %s (\"%s\") has the id %d, outside 1 to 127, "
                          "and was not read.",

@@ -59,7 +59,8 @@ public:
     std::optional<ActivityType> NewActivityType();
 
     // Puts the record into the table under its id (replacing a record of the
-    // same id) and binds its role. Refused (false, nothing changed) for an id
+    // same id) and binds its role. A role slot that held the replaced record
+    // becomes blank unless the new record bears the role's name. Refused (false, nothing changed) for an id
     // outside 1..127, which no day could store.
     bool Add(const ActivityType& record);
     // When the name is a role name, that role's slot takes a copy of the
@@ -91,8 +92,10 @@ public:
     // Section "ActivityTypes" of an environment file. Reading clears the
     // table, reads the break setting and the records "ActType0" onwards and
     // adds each (binding the roles). A record whose id is outside 1..127 is
-    // reported and left out; a missing record key ends the reading with a
-    // message. Writing puts the break setting, one record per type in id
+    // reported and left out; a record with the id of an earlier one replaces
+    // it, reported once per id; a missing record key ends the reading with a
+    // message. A loading beyond the 16 bits a split day keeps it in reads as
+    // the nearest value it can hold. Writing puts the break setting, one record per type in id
     // order and then "NumTypes". A loading below 10 % is written in whole
     // percent (the reader multiplies values below 1000 by 100); one that is
     // not a whole percent cannot be written and throws ProfileError before
