@@ -1,10 +1,13 @@
 #include "model/RstrTemplateC.h"
 
 #include "model/CIniFile.h"
+#include "shell/ErrorLog.h"
 
 #include <fmt/printf.h>
 
 #include <algorithm>
+#include <charconv>
+#include <system_error>
 
 namespace korvex {
 
@@ -17,6 +20,33 @@ constexpr std::string_view kMissing = "\n";
 bool HasKey(const CIniFile& file, std::string_view section, std::string_view key)
 {
     return file.GetString(section, key, kMissing) != kMissing;
+}
+
+// The pattern number of a section "<template>:<number>" given the text after
+// the colon, or 0 when it is no such number.
+std::int32_t PatternNumberOf(std::string_view digits)
+{
+    if (digits.empty() || digits.front() == '0')
+        return 0;
+    std::int32_t number = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [ptr, ec] = std::from_chars(digits.data(), end, number);
+    return ec == std::errc {} && ptr == end && number > 0 ? number : 0;
+}
+
+// The highest pattern number, up to `limit`, whose section the file holds.
+std::int32_t LastPatternSectionHeld(const CIniFile& file, std::string_view name, std::int32_t limit)
+{
+    const std::string prefix = std::string(name) + ":";
+    std::int32_t last = 0;
+    for (const std::string& section : file.GetSectionsStartingWith(prefix)) {
+        // Letter case folds within the byte length, so the number starts at
+        // the prefix's length.
+        const std::int32_t number = PatternNumberOf(std::string_view(section).substr(prefix.size()));
+        if (number <= limit)
+            last = std::max(last, number);
+    }
+    return last;
 }
 
 }  // namespace
@@ -117,6 +147,8 @@ void RstrTemplateC::Read(const CIniFile& file, std::string_view name)
 
     const bool legacy = !HasKey(file, name, "MultiPattern");
     multiPattern_ = !legacy && file.GetInt(name, "MultiPattern", 0) != 0;
+    if (multiPattern_)
+        BoundGroupsByPatternsHeld(file);
     patterns_.assign(static_cast<std::size_t>(GetRuledPatternCount()), RstrPatternC());
     if (legacy) {
         patterns_.front().Read(file, name);
@@ -125,6 +157,19 @@ void RstrTemplateC::Read(const CIniFile& file, std::string_view name)
     for (std::int32_t i = 0; i < GetPatternCount(); ++i) {
         patterns_[static_cast<std::size_t>(i)].Read(file, PatternSection(name, i + 1));
     }
+}
+
+void RstrTemplateC::BoundGroupsByPatternsHeld(const CIniFile& file)
+{
+    const std::int32_t ruled = GetRuledPatternCount();
+    const std::int32_t held = LastPatternSectionHeld(file, name_, ruled);
+    if (held == ruled)
+        return;
+    const std::int32_t groups = held + (replaceStrategy_ == kExternalGroup ? 1 : 0);
+    ShowMessageF("Template \"%s\" has %d groups, but the environment file holds line patterns "
+                 "for only %d of them; it was read with %d groups.",
+                 name_, numGroups_, held, groups);
+    numGroups_ = groups;
 }
 
 void RstrTemplateC::Write(CIniFile& file) const

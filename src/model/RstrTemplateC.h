@@ -87,7 +87,11 @@ public:
     // Reads the template of that name from the environment file: its own
     // section and one section "<name>:<number>" per pattern, numbered from 1.
     // A section without MultiPattern is a legacy template: one pattern read
-    // from the template's own section.
+    // from the template's own section. A MultiPattern template has no more
+    // groups than the file holds patterns for: its group count is lowered,
+    // with a message, to the last pattern section the file holds (plus the
+    // external group of strategy 2), so that a damaged count cannot make up
+    // thousands of patterns.
     void Read(const CIniFile& file, std::string_view name);
     // Writes the template's section and one section per pattern held, always
     // in the current form.
@@ -98,6 +102,7 @@ public:
 
 private:
     void CopyFrom(const RstrTemplateC& other);
+    void BoundGroupsByPatternsHeld(const CIniFile& file);
     bool IsPatternIndex(std::int32_t index) const { return index >= 0 && index < GetPatternCount(); }
 
     std::string name_;

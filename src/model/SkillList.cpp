@@ -2,6 +2,7 @@
 
 #include "model/CIniFile.h"
 #include "model/NameCheck.h"
+#include "shell/ErrorLog.h"
 
 #include <fmt/format.h>
 
@@ -14,6 +15,7 @@ namespace korvex {
 namespace {
 
 constexpr std::string_view kSection = "Skills";
+
 
 }  // namespace
 
@@ -53,7 +55,16 @@ std::vector<std::string> SkillList::GetNames() const
 void SkillList::Read(const CIniFile& file)
 {
     Clear();
-    const std::int32_t count = std::clamp(file.GetInt(kSection, "NumSkills", 0), 0, kMaxRead);
+    const std::int32_t listed = std::clamp(file.GetInt(kSection, "NumSkills", 0), 0, kMaxRead);
+    // Each skill the file holds takes a key of the section, so a count above
+    // the section's keys makes up no more skills than that. A missing name or
+    // description within them reads as empty.
+    const auto keys = static_cast<std::int32_t>(std::min<std::size_t>(file.CountKeys(kSection), kMaxRead));
+    const std::int32_t count = std::min(listed, keys);
+    if (count < listed)
+        ShowMessageF("The environment file lists %d skills but holds keys for at most %d; only "
+                     "those were read.",
+                     listed, count);
     for (std::int32_t i = 0; i < count; ++i) {
         Add(file.GetString(kSection, fmt::format("Skill{}", i)),
             file.GetString(kSection, fmt::format("SkillDesc{}", i)));

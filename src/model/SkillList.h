@@ -32,7 +32,9 @@ public:
     const PtrArrayC<NamePairC>& GetAll() const { return skills_; }
 
     // Section "Skills": NumSkills, Skill0, SkillDesc0, ... Reading first
-    // empties the list.
+    // empties the list. A missing name or description reads as empty; a
+    // NumSkills above the number of keys in the section is reported and no
+    // more skills than that are read.
     void Read(const CIniFile& file);
     void Write(CIniFile& file) const;
 

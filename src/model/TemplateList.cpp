@@ -2,9 +2,14 @@
 
 #include "model/CIniFile.h"
 #include "model/NameCheck.h"
+#include "platform/ProfileText.h"
+#include "platform/TextCase.h"
 #include "platform/TextUtil.h"
+#include "shell/ErrorLog.h"
 
 #include <memory>
+#include <set>
+#include <string>
 
 namespace korvex {
 
@@ -81,7 +86,22 @@ void ReadTemplates(const CIniFile& file)
 {
     ClearTemplates();
     const std::string list = file.GetString(kListSection, kListKey);
+    // Sections compare without letter case, so names that differ only in
+    // case would share their sections: each is read once.
+    std::set<std::string> read;
     for (const std::string_view name : SplitWords(list, " ")) {
+        if (const std::string problem = ProfileText::SectionNameProblem(name); !problem.empty()) {
+            ShowMessageF("Template \"%s\" was not read: its name cannot be kept in an environment "
+                         "file. %s",
+                         std::string(name), problem);
+            continue;
+        }
+        if (!read.insert(LowerCaseText(name)).second) {
+            ShowMessageF("Template \"%s\" is listed more than once in the environment file; it "
+                         "was read once.",
+                         std::string(name));
+            continue;
+        }
         auto record = std::make_unique<RstrTemplateC>();
         record->Read(file, name);
         Templates().Add(std::move(record));

@@ -39,7 +39,10 @@ void KeepOnlyTemplate(std::string_view name);
 
 // Empties the list, then reads every name of "TemplateList" in section
 // "Korvexs" (split at blanks, runs of blanks as one) in order and appends
-// the template read under it.
+// the template read under it. A name that cannot be a section name (one
+// holding "]") is reported and left out, so that the environment can still
+// be saved; a name listed again (letter case aside, as sections compare) is
+// reported and read once.
 void ReadTemplates(const CIniFile& file);
 // Writes every template's sections in list order, then "TemplateList" (the
 // names joined by one blank) in section "Korvexs".

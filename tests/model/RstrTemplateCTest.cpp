@@ -271,6 +271,8 @@ TEST_F(RstrTemplateCTest, MissingTemplateKeysReadAsTheirDefaults)
 {
     file.WriteInt("Sparse", "MultiPattern", 1);
     file.WriteInt("Sparse", "NumGroups", 2);
+    // The second pattern's section is there, but holds none of its keys.
+    file.WriteString("Sparse:2", "Remark", "keys left out");
     RstrTemplateC read = MultiTemplate(3, RstrTemplateC::kByActivity);
     read.SetUseUnavailable(true);
     read.Read(file, "Sparse");
