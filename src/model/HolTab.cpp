@@ -75,6 +75,35 @@ std::string CheckEventText(std::string_view text, std::string_view what, std::si
     return {};
 }
 
+// The day of a leap year of a month and day (0 for 1 January).
+std::int64_t DayOfLeapYear(int month, int day)
+{
+    return std::int64_t {DateC(kLeapYearFromJanuary, month, day).GetDayNumber()} -
+           DateC(kLeapYearFromJanuary, 1, 1).GetDayNumber();
+}
+
+// The day a date key stands for among the outage ranges: a day of a leap
+// year for an every-year key, a day number for a dated one; none for a key
+// that is no calendar date, which no range covers.
+struct DayOfKey {
+    bool everyYear = false;
+    std::int64_t day = 0;
+};
+
+std::optional<DayOfKey> DayOfDateKey(std::int32_t key)
+{
+    if (key < 0)
+        return std::nullopt;
+    const int year = key / 10000;
+    const int month = key / 100 % 100;
+    const int day = key % 100;
+    if (!IsValidEventDate(year, month, day))
+        return std::nullopt;
+    if (year == 0)
+        return DayOfKey {true, DayOfLeapYear(month, day)};
+    return DayOfKey {false, DateC(year, month, day).GetDayNumber()};
+}
+
 // The event text of GetNamesOn: the name, then " (state)" when there is one.
 std::string NameWithState(const HolEntry& entry)
 {
@@ -335,38 +364,64 @@ void HolTab::RebuildIndex()
 {
     DropHolidayCache();
     index_.clear();
-    for (const std::unique_ptr<HolEntry>& entry : entries_) {
-        if (entry->kind == HolEntry::kHoliday ||
-            (entry->kind == HolEntry::kOutage && entry->duration == 1))
-            index_.emplace(entry->dateKey, entry.get());
-        else if (entry->kind == HolEntry::kOutage && entry->duration > 1)
-            IndexOutage(*entry);
+    datedOutages_.Clear();
+    yearlyOutages_.Clear();
+    for (std::size_t position = 0; position < entries_.size(); ++position) {
+        const HolEntry& entry = *entries_[position];
+        if (entry.kind == HolEntry::kHoliday || (entry.kind == HolEntry::kOutage && entry.duration == 1))
+            index_.emplace(entry.dateKey, position);
+        else if (entry.kind == HolEntry::kOutage && entry.duration > 1)
+            IndexOutage(entry, position);
     }
+    datedOutages_.Build();
+    yearlyOutages_.Build();
 }
 
-void HolTab::IndexOutage(const HolEntry& entry)
+void HolTab::IndexOutage(const HolEntry& entry, std::size_t position)
 {
     const int year = entry.Year();
     const int month = entry.Month();
     const int day = entry.Day();
     if (!IsValidEventDate(year, month, day)) {
         // No calendar to walk: the entry stands under its own key alone.
-        index_.emplace(entry.dateKey, &entry);
+        index_.emplace(entry.dateKey, position);
         return;
     }
-    const bool everyYear = year == 0;
-    const std::int32_t days = std::min(entry.duration, everyYear ? kDaysOfLongestYear : kMaxOutageDays);
-    const int walkYear = everyYear ? (month >= 3 ? kLeapYearFromMarch : kLeapYearFromJanuary) : year;
-    const DateC start(walkYear, month, day);
-    for (std::int32_t i = 0; i < days; ++i) {
-        int y = 0;
-        int m = 0;
-        int d = 0;
-        start.AddDays(i).GetYmd(&y, &m, &d);
-        if (!everyYear && y > kLastYear)
-            break;
-        index_.emplace((everyYear ? 0 : y * 10000) + m * 100 + d, &entry);
+    if (year == 0) {
+        // The days of a year from the outage's date on, wrapping from
+        // December to January; a year holds 29 February.
+        const std::int64_t first = DayOfLeapYear(month, day);
+        const std::int64_t last = first + std::min(entry.duration, kDaysOfLongestYear) - 1;
+        yearlyOutages_.Add(first, std::min<std::int64_t>(last, kDaysOfLongestYear - 1), position);
+        yearlyOutages_.Add(0, last - kDaysOfLongestYear, position);
+        return;
     }
+    const std::int64_t first = DateC(year, month, day).GetDayNumber();
+    const std::int64_t last = first + std::min(entry.duration, kMaxOutageDays) - 1;
+    datedOutages_.Add(first, std::min<std::int64_t>(last, lastCachedDay_), position);
+}
+
+std::vector<std::size_t> HolTab::EntriesUnder(std::int32_t key) const
+{
+    std::vector<std::size_t> positions;
+    const auto [first, last] = index_.equal_range(key);
+    for (auto it = first; it != last; ++it)
+        positions.push_back(it->second);
+    std::vector<std::size_t> ranged;
+    if (const std::optional<DayOfKey> covered = DayOfDateKey(key))
+        ranged = (covered->everyYear ? yearlyOutages_ : datedOutages_).ValuesHolding(covered->day);
+    if (!ranged.empty()) {
+        std::vector<std::size_t> merged(positions.size() + ranged.size());
+        std::merge(positions.begin(), positions.end(), ranged.begin(), ranged.end(), merged.begin());
+        positions = std::move(merged);
+    }
+    return positions;
+}
+
+bool HolTab::OutageRangeCovers(std::int32_t key) const
+{
+    const std::optional<DayOfKey> covered = DayOfDateKey(key);
+    return covered && (covered->everyYear ? yearlyOutages_ : datedOutages_).AnyHolds(covered->day);
 }
 
 int HolTab::GetDayKind(int year, int month, int day) const
@@ -377,11 +432,14 @@ int HolTab::GetDayKind(int year, int month, int day) const
             return;
         const auto [first, last] = index_.equal_range(*key);
         for (auto it = first; it != last; ++it) {
-            if (it->second->kind == HolEntry::kHoliday)
+            const std::int32_t entryKind = entries_[it->second]->kind;
+            if (entryKind == HolEntry::kHoliday)
                 kind |= 1;
-            else if (it->second->kind == HolEntry::kOutage)
+            else if (entryKind == HolEntry::kOutage)
                 kind |= 2;
         }
+        if (OutageRangeCovers(*key))
+            kind |= 2;
     };
     visit(HolEntry::MakeDateKey(year, month, day));
     if (year != 0)
@@ -396,7 +454,7 @@ bool HolTab::IsHolidayOn(int year, int month, int day, std::string_view state) c
             return false;
         const auto [first, last] = index_.equal_range(*key);
         return std::any_of(first, last, [&](const auto& indexed) {
-            const HolEntry& entry = *indexed.second;
+            const HolEntry& entry = *entries_[indexed.second];
             return entry.kind == HolEntry::kHoliday &&
                    (entry.state.empty() || state.empty() || entry.state == state);
         });
@@ -488,9 +546,8 @@ std::vector<std::string> HolTab::GetNamesOn(const DateC& date) const
     auto collect = [&](std::optional<std::int32_t> key) {
         if (!key)
             return;
-        const auto [first, last] = index_.equal_range(*key);
-        for (auto it = first; it != last; ++it) {
-            std::string text = NameWithState(*it->second);
+        for (const std::size_t position : EntriesUnder(*key)) {
+            std::string text = NameWithState(*entries_[position]);
             if (std::find(names.begin(), names.end(), text) == names.end())
                 names.push_back(std::move(text));
         }

@@ -2,6 +2,7 @@
 
 #include "model/DateC.h"
 #include "model/HolEntry.h"
+#include "model/IntervalIndex.h"
 
 #include <bitset>
 #include <cstddef>
@@ -30,8 +31,10 @@ inline constexpr std::size_t kMaxHolidayStateLength = 127;
 // order and an index from each day's date key to the entries on that day.
 // Holidays are indexed under their own key; an outage under the key of every
 // day it covers (an every-year outage under every-year keys, wrapping from
-// December to January). The index is rebuilt by RebuildIndex; additions
-// without re-sorting leave it as it was until then.
+// December to January). Outages of more than one day are kept as ranges of
+// days, looked up through an interval search, so the index grows with the
+// number of outages, not with their lengths. The index is rebuilt by
+// RebuildIndex; additions without re-sorting leave it as it was until then.
 class HolTab {
 public:
     HolTab();
@@ -116,14 +119,25 @@ private:
         std::vector<std::unique_ptr<DayBlock>> blocks;
     };
 
-    void IndexOutage(const HolEntry& entry);
+    void IndexOutage(const HolEntry& entry, std::size_t position);
+    // The table positions of the entries indexed under the date key, in
+    // table order.
+    std::vector<std::size_t> EntriesUnder(std::int32_t key) const;
+    // Whether an outage of more than one day covers the day of the date key.
+    bool OutageRangeCovers(std::int32_t key) const;
     // Drops the cached holiday answers; called on every change of the table.
     void DropHolidayCache() const;
     CalendarDays& CachedCalendar(std::string_view state) const;
     const DayBlock& CachedBlock(CalendarDays& calendar, std::size_t block) const;
 
     std::vector<std::unique_ptr<HolEntry>> entries_;
-    std::multimap<std::int32_t, const HolEntry*> index_;
+    // Holidays and the outages that stand under one key, by date key; the
+    // values are table positions.
+    std::multimap<std::int32_t, std::size_t> index_;
+    // Longer outages: dated ones by day number, every-year ones by the day
+    // of a leap year (0 for 1 January to 365 for 31 December).
+    IntervalIndex datedOutages_;
+    IntervalIndex yearlyOutages_;
     std::int32_t iterKind_ = 0;
     std::size_t iterPos_ = 0;
 
