@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace korvex {
 namespace {
@@ -85,6 +86,14 @@ TEST(ProfileTextTest, WritingChangesOnlyTheKeysLine)
         {"a Windows-1252 file is written as UTF-8", "[S]\nName=Caf\xE9\n", "S", "k", "v",
          "[S]\nName=Caf\xC3\xA9\nk=v\n"},
         {"a commented-out key is left alone", "[S]\n;k=1\n", "S", "k", "2", "[S]\nk=2\n;k=1\n"},
+        // The first line end is a lone CR; the key goes in before an empty LF
+        // line, and a CR there would join that LF into one CRLF.
+        {"an added key takes its neighbour's line end", "[S]\ra=1\n\n[T]\n", "S", "b", "2",
+         "[S]\ra=1\nb=2\n\n[T]\n"},
+        {"a key after a lone-CR heading keeps the CR", "[S]\r\r\n", "S", "k", "v",
+         "[S]\rk=v\r\r\n"},
+        {"a new section after a lone-CR last line", "[S]\na=1\r", "T", "b", "2",
+         "[S]\na=1\r[T]\rb=2\r"},
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -93,6 +102,52 @@ TEST(ProfileTextTest, WritingChangesOnlyTheKeysLine)
         EXPECT_EQ(text.ToBytes(), c.after);
         EXPECT_EQ(text.Get(c.section, c.key), c.value);
     }
+}
+
+// Keys added to every section of texts with mixed line ends: the text read
+// back has the same lines (no blank line lost, no two lines joined), and
+// every key reads as before.
+TEST(ProfileTextTest, AddedLinesNeverJoinTheirNeighbours)
+{
+    const std::string texts[] = {
+        "[S]\ra=1\n\n[T]\n\nb=1\r\n\r\n",
+        "[S]\r\r\n[T]\rb=1\n\r\n",
+        "\r[S]\n\r\n[T]\r\r",
+        "[S]\ra=1\r\n\n\r\n[T]\r\n",
+    };
+    for (const std::string& before : texts) {
+        SCOPED_TRACE(::testing::PrintToString(before));
+        ProfileText text(before);
+        for (const char* section : {"S", "T", "U"})
+            text.Set(section, "added", section);
+        const std::string after = text.ToBytes();
+        const ProfileText reread(after);
+        EXPECT_EQ(reread.ToBytes(), after);
+        for (const char* section : {"S", "T", "U"})
+            EXPECT_EQ(reread.Get(section, "added"), section);
+        // Taking the added lines out again leaves the old text exactly.
+        std::string without = after;
+        for (const char* line : {"added=S", "added=T", "[U]", "added=U"}) {
+            const std::size_t at = without.find(line);
+            ASSERT_NE(at, std::string::npos) << line;
+            std::size_t end = at + std::string(line).size();
+            end += without.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+            without.erase(at, end - at);
+        }
+        EXPECT_EQ(without, before);
+    }
+}
+
+TEST(ProfileTextTest, SectionsByPrefixAndKeyCounts)
+{
+    const ProfileText text("[Week]\nk=1\n[week:1]\na=1\nA=2\nb=3\n[WEEK:2 ]\n[Weekend]\n[week:1]\nc=1\n");
+    EXPECT_EQ(text.SectionsStartingWith("WEEK:"), (std::vector<std::string> {"week:1", "WEEK:2"}));
+    EXPECT_EQ(text.SectionsStartingWith("week"),
+              (std::vector<std::string> {"Week", "week:1", "WEEK:2", "Weekend"}));
+    EXPECT_TRUE(text.SectionsStartingWith("Month").empty());
+    EXPECT_EQ(text.KeyCount("Week:1"), 2u) << "a and A are one key; the repeated section is not read";
+    EXPECT_EQ(text.KeyCount("Week:2"), 0u);
+    EXPECT_EQ(text.KeyCount("Month"), 0u);
 }
 
 struct RefusedCase {
