@@ -28,7 +28,8 @@ std::int16_t FiledLoading(const ActivityType& record)
     const std::optional<std::int32_t> filed = FiledFormOfLoading(record.loading);
     if (filed && FitsInt16(*filed))
         return static_cast<std::int16_t>(*filed);
-    if (filed && record.loading % 100 == 0 && record.loading / 100 < kWholePercentLimit)
+    if (filed && record.loading % 100 == 0 && record.loading / 100 < kWholePercentLimit &&
+        FitsInt16(record.loading / 100))
         return static_cast<std::int16_t>(record.loading / 100);
     throw ArchiveError(fmt::format("The loading {} of activity \"{}\" cannot be stored in a split day",
                                    FormatLoading(record.loading), record.name));
@@ -107,8 +108,10 @@ std::int32_t LoadingFromFiled(std::int32_t filed)
 {
     if (filed >= kWholePercentLimit)
         return filed;
-    return static_cast<std::int32_t>(std::max<std::int64_t>(
-        std::int64_t {filed} * 100, std::numeric_limits<std::int32_t>::min()));
+    // Whole percent as far as their hundredths fit in 32 bits, so that the
+    // loading is a whole percent again when it is filed.
+    constexpr std::int32_t kLowestPercent = std::numeric_limits<std::int32_t>::min() / 100;
+    return std::max(filed, kLowestPercent) * 100;
 }
 
 std::optional<std::int32_t> FiledFormOfLoading(std::int32_t loading)

@@ -65,7 +65,9 @@ public:
 // always hundredths.
 inline constexpr std::int32_t kWholePercentLimit = 1000;
 
-// The loading in hundredths of a filed value.
+// The loading in hundredths of a filed value. Whole percent below the
+// lowest whose hundredths fit in 32 bits read as that lowest whole percent,
+// which FiledFormOfLoading gives back.
 std::int32_t LoadingFromFiled(std::int32_t filed);
 
 // The filed form of a loading: whole percent below 10 %, else the hundredths

@@ -52,14 +52,6 @@ std::int32_t NumberOfTime(const TimeC& time)
     return time.GetHour() * 100 + time.GetMinute();
 }
 
-// A filed loading as far as both writers can write it back: the environment
-// file and a split day of the roster file, which keeps it in 16 bits.
-std::int32_t ClampedFiledLoading(std::int32_t filed)
-{
-    return std::clamp<std::int32_t>(filed, std::numeric_limits<std::int16_t>::min(),
-                                    std::numeric_limits<std::int16_t>::max());
-}
-
 void ApplyField(ActivityType& type, std::size_t index, std::string_view text)
 {
     switch (index) {
@@ -69,7 +61,7 @@ void ApplyField(ActivityType& type, std::size_t index, std::string_view text)
     case 3: type.endTime = TimeOfNumber(ParseLeadingInt(text)); break;
     case 4: type.duration = TimeOfNumber(ParseLeadingInt(text)); break;
     case 5: type.breakTime = TimeOfNumber(ParseLeadingInt(text)); break;
-    case 6: type.loading = LoadingFromFiled(ClampedFiledLoading(ParseLeadingInt(text))); break;
+    case 6: type.loading = LoadingFromFiled(ParseLeadingInt(text)); break;
     case 7: type.leave = ParseLeadingInt(text) != 0; break;
     case 8: type.paid = ParseLeadingInt(text) != 0; break;
     case 9:

@@ -94,8 +94,7 @@ public:
     // adds each (binding the roles). A record whose id is outside 1..127 is
     // reported and left out; a record with the id of an earlier one replaces
     // it, reported once per id; a missing record key ends the reading with a
-    // message. A loading beyond the 16 bits a split day keeps it in reads as
-    // the nearest value it can hold. Writing puts the break setting, one record per type in id
+    // message. Writing puts the break setting, one record per type in id
     // order and then "NumTypes". A loading below 10 % is written in whole
     // percent (the reader multiplies values below 1000 by 100); one that is
     // not a whole percent cannot be written and throws ProfileError before

@@ -1,7 +1,7 @@
 #include "model/RstrTemplateC.h"
 
+#include "base/ErrorLog.h"
 #include "model/CIniFile.h"
-#include "shell/ErrorLog.h"
 
 #include <fmt/printf.h>
 

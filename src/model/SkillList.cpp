@@ -1,8 +1,8 @@
 #include "model/SkillList.h"
 
+#include "base/ErrorLog.h"
 #include "model/CIniFile.h"
 #include "model/NameCheck.h"
-#include "shell/ErrorLog.h"
 
 #include <fmt/format.h>
 

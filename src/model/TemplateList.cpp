@@ -1,11 +1,11 @@
 #include "model/TemplateList.h"
 
+#include "base/ErrorLog.h"
 #include "model/CIniFile.h"
 #include "model/NameCheck.h"
 #include "platform/ProfileText.h"
 #include "platform/TextCase.h"
 #include "platform/TextUtil.h"
-#include "shell/ErrorLog.h"
 
 #include <memory>
 #include <set>

@@ -94,6 +94,63 @@ TEST_F(ActivityTypeTableTest, AddReplacesTheRecordOfTheSameId)
     EXPECT_EQ(ActivityTypes().GetAll().size(), 4u);
 }
 
+// A role slot never names a type the table no longer has: the slot that held
+// the replaced record is blank unless the new record bears the role's name.
+TEST_F(ActivityTypeTableTest, ReplacingARecordLeavesNoRoleSlotOnIt)
+{
+    struct Case {
+        const char* what;
+        std::vector<ActivityType> added;  // in turn
+        std::int32_t offId;
+        std::int32_t dayId;
+    };
+    const Case cases[] = {
+        {"Off replaced by another activity", {MakeType(7, "Off", "O"), MakeType(7, "Late", "L")}, 0, 0},
+        {"Off replaced by a new Off", {MakeType(7, "Off", "O"), MakeType(7, "Off", "X")}, 7, 0},
+        {"the new record takes its own role", {MakeType(7, "Off", "O"), MakeType(7, "Day", "D")}, 0, 7},
+        {"a slot of another id stays",
+         {MakeType(3, "Off", "O"), MakeType(7, "Day", "D"), MakeType(7, "Late", "L")}, 3, 0},
+        {"the later of two Off types replaced",
+         {MakeType(3, "Off", "O"), MakeType(7, "Off", "X"), MakeType(7, "Late", "L")}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearActivityTypes();
+        for (const ActivityType& type : c.added)
+            ASSERT_TRUE(AddActivityType(type));
+        EXPECT_EQ(GetSpecialActivityType(ActivityRole::Off).id, c.offId);
+        EXPECT_EQ(GetSpecialActivityType(ActivityRole::Day).id, c.dayId);
+        EXPECT_EQ(GetOffCode(), c.offId == 0 ? DayCodeC::Void() : DayCodeC(c.offId));
+        for (std::size_t role = 0; role < kActivityRoleCount; ++role) {
+            const ActivityType& slot = GetSpecialActivityType(static_cast<ActivityRole>(role));
+            if (slot.id != 0) {
+                ASSERT_NE(GetActivityType(slot.id), nullptr);
+                EXPECT_EQ(*GetActivityType(slot.id), slot);
+            }
+        }
+    }
+}
+
+// The reproducer: the later record of id 7 replaces the Off record, and the
+// Off code no longer names the Late type.
+TEST_F(ActivityTypeTableTest, DuplicateIdsInTheFileAreReportedOnceAndLeaveNoStaleRole)
+{
+    ReadActivityTypes(FileWith("[ActivityTypes]\nNumTypes=4\n"
+                               "ActType0=7:Off:0:0:0:0:0:0:0:O\n"
+                               "ActType1=7:Late:1400:2200:800:0:100:0:1:L\n"
+                               "ActType2=7:Early:600:1400:800:0:100:0:1:E\n"
+                               "ActType3=2:Day:700:1500:800:0:100:0:1:D\n"));
+    ASSERT_NE(GetActivityType(7), nullptr);
+    EXPECT_EQ(GetActivityType(7)->name, "Early");
+    EXPECT_EQ(GetSpecialActivityType(ActivityRole::Off).id, 0);
+    EXPECT_EQ(GetOffCode(), DayCodeC::Void());
+    EXPECT_EQ(GetSpecialActivityType(ActivityRole::Day).id, 2);
+    EXPECT_EQ(ui.Messages(), (std::vector<std::string> {
+                                 "Activity type ActType1 (\"Late\") has the id 7 of the earlier "
+                                 "activity type \"Off\" and replaces it.",
+                             }));
+}
+
 TEST_F(ActivityTypeTableTest, AddRefusesIdsNoDayCanStore)
 {
     for (const std::int32_t id : {0, -1, 128, 1000}) {

@@ -209,6 +209,9 @@ TEST_F(ActivityTypeTest, SplitDayLoadingIsFiledSoThatItReadsBackOrIsRefused)
         {750, 0, true},          // 7.5 % has no filed form
         {40050, 0, true},        // 400.5 % has no 16-bit form
         {100000, 0, true},       // 1000 would read as 10 %
+        {-3276800, -32768, false},  // the lowest whole percent of 16 bits
+        {-3276900, 0, true},     // below it no 16-bit form reads back
+        {-2147483600, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.loading);
