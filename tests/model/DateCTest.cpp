@@ -334,6 +334,31 @@ TEST_F(DateCTest, DayArithmeticWrapsAtThe32BitLimits)
     EXPECT_EQ(last.DaysSince(DateC(-2)), std::numeric_limits<std::int32_t>::min() + 1);
 }
 
+// Days near the ends of the day numbers, where the first of the next month
+// (or of the month itself) lies beyond them: the month length of the
+// calendar, and walking the month from its first day stays in it.
+TEST_F(DateCTest, MonthLengthsHoldAtThe32BitLimits)
+{
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    for (const std::int32_t dayNumber : {kMax, kMax - 1, kMax - 40, kMin, kMin + 1, kMin + 40}) {
+        SCOPED_TRACE(dayNumber);
+        const DateC date(dayNumber);
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        date.GetYmd(&year, &month, &day);
+        const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+        const int lengths[] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        EXPECT_EQ(date.DaysInMonth(), lengths[month - 1]);
+        // The same length from any day of the month.
+        const std::int64_t first = std::int64_t {dayNumber} - (day - 1);
+        if (first >= kMin) {
+            EXPECT_EQ(DateC(static_cast<std::int32_t>(first)).DaysInMonth(), lengths[month - 1]);
+        }
+    }
+}
+
 TEST_F(DateCTest, SetTodayReadsTheClock)
 {
     DateC date;

@@ -11,7 +11,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -248,6 +250,121 @@ TEST_F(HolTabTest, OutagesMarkEveryDayOfTheirDuration)
             EXPECT_EQ(table.GetDayKind(d.year, d.month, d.day), d.kind);
             EXPECT_FALSE(d.kind == 2 && table.IsHolidayOn(d.year, d.month, d.day, ""));
         }
+    }
+}
+
+// The entries (by table position) under each date key when every day of an
+// outage is indexed on its own: the plain way of marking outages, kept here
+// as the measure of the table's answers.
+std::multimap<std::int32_t, std::size_t> DayByDayIndex(const std::vector<Row>& rows)
+{
+    std::multimap<std::int32_t, std::size_t> index;
+    for (std::size_t position = 0; position < rows.size(); ++position) {
+        const auto& [kind, key, duration, name, state] = rows[position];
+        const int year = key / 10000;
+        const int month = key / 100 % 100;
+        const int day = key % 100;
+        if (kind == HolEntry::kOutage && duration <= 0)
+            continue;
+        if (kind == HolEntry::kHoliday || duration == 1 || !IsValidEventDate(year, month, day)) {
+            index.emplace(key, position);
+            continue;
+        }
+        const bool everyYear = year == 0;
+        // Every-year outages walk a year whose February has 29 days.
+        const DateC start(everyYear ? (month >= 3 ? 1999 : 2000) : year, month, day);
+        const std::int32_t days = std::min(duration, everyYear ? 366 : kMaxOutageDays);
+        for (std::int32_t i = 0; i < days; ++i) {
+            int y = 0;
+            int m = 0;
+            int d = 0;
+            start.AddDays(i).GetYmd(&y, &m, &d);
+            if (!everyYear && y > 9999)
+                break;
+            index.emplace((everyYear ? 0 : y * 10000) + m * 100 + d, position);
+        }
+    }
+    return index;
+}
+
+TEST_F(HolTabTest, OutageRangesGiveTheAnswersOfDayByDayIndexing)
+{
+    struct Event {
+        int year, month, day, duration;  // duration -1: a holiday
+        const char* name;
+        const char* state;
+    };
+    const Event events[] = {
+        {2000, 2, 27, 5, "Leap", ""},          {2000, 2, 28, 2, "Leap", ""},
+        {1999, 12, 25, 14, "Year end", "NSW"}, {2001, 3, 1, 3660, "Long", ""},
+        {9999, 12, 20, 30, "Last", ""},        {2000, 1, 1, 2'000'000'000, "Mistyped", "VIC"},
+        {2014, 2, 30, 3, "No such day", ""},   {1999, 6, 1, 1, "One day", ""},
+        {1999, 6, 2, 0, "None", ""},           {1999, 6, 3, -4, "Negative", ""},
+        {0, 2, 29, 3, "Yearly leap", ""},      {0, 12, 30, 5, "Yearly end", ""},
+        {0, 3, 5, 366, "Yearly round", ""},    {0, 1, 10, 400, "Yearly long", ""},
+        {0, 2, 10, 366, "Yearly February", "QLD"}, {0, 2, 30, 5, "Yearly no day", ""},
+        {0, 2, 28, -1, "Leap", ""},            {2000, 2, 29, -1, "Leap day", ""},
+        {0, 12, 31, -1, "Yearly end", ""},     {2000, 3, 1, -1, "Holiday", "NSW"},
+    };
+    for (const Event& e : events) {
+        if (e.duration < 0)
+            ASSERT_TRUE(table.AddHoliday(e.year, e.month, e.day, e.name, e.state, false));
+        else
+            ASSERT_TRUE(table.AddOutage(e.year, e.month, e.day, e.duration, e.name, e.state, false));
+    }
+    table.Sort();
+    table.RebuildIndex();
+    const std::vector<Row> rows = AllRows(table);
+    const std::multimap<std::int32_t, std::size_t> expected = DayByDayIndex(rows);
+
+    auto expectedKind = [&](std::int32_t key) {
+        int kind = 0;
+        const auto [first, last] = expected.equal_range(key);
+        for (auto it = first; it != last; ++it)
+            kind |= std::get<0>(rows[it->second]) == HolEntry::kHoliday ? 1 : 2;
+        return kind;
+    };
+    auto expectedNames = [&](int year, int month, int day) {
+        std::vector<std::string> names;
+        for (const std::int32_t key : {year * 10000 + month * 100 + day, month * 100 + day}) {
+            const auto [first, last] = expected.equal_range(key);
+            for (auto it = first; it != last; ++it) {
+                const auto& [kind, k, duration, name, state] = rows[it->second];
+                const std::string text = state.empty() ? name : name + " (" + state + ")";
+                if (std::find(names.begin(), names.end(), text) == names.end())
+                    names.push_back(text);
+            }
+        }
+        return names;
+    };
+
+    std::vector<DateC> days;
+    for (DateC date(1998, 1, 1); date < DateC(2003, 1, 1); date = date.AddDays(1))
+        days.push_back(date);
+    for (DateC date(9998, 12, 1); date < DateC(10000, 1, 10); date = date.AddDays(1))
+        days.push_back(date);
+    for (const DateC& date : days) {
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        date.GetYmd(&year, &month, &day);
+        SCOPED_TRACE(fmt::format("{}-{}-{}", year, month, day));
+        EXPECT_EQ(table.GetDayKind(year, month, day),
+                  expectedKind(year * 10000 + month * 100 + day) | expectedKind(month * 100 + day));
+        EXPECT_EQ(table.GetNamesOn(date), expectedNames(year, month, day));
+    }
+    // Every-year keys and keys that are no calendar date stand only for the
+    // entries under them.
+    std::vector<std::tuple<int, int, int>> keys = {{2014, 2, 30}, {2014, 13, 1}, {2000, 1, 130}, {1999, 0, 5}};
+    for (int month = 0; month <= 13; ++month) {
+        for (int day = 0; day <= 32; ++day)
+            keys.emplace_back(0, month, day);
+    }
+    for (const auto& [year, month, day] : keys) {
+        SCOPED_TRACE(fmt::format("{}-{}-{}", year, month, day));
+        const std::int32_t key = year * 10000 + month * 100 + day;
+        EXPECT_EQ(table.GetDayKind(year, month, day),
+                  expectedKind(key) | (year == 0 ? 0 : expectedKind(month * 100 + day)));
     }
 }
 
