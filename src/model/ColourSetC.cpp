@@ -4,6 +4,7 @@
 #include "model/CIniFile.h"
 #include "model/GradeTable.h"
 #include "model/HslColour.h"
+#include "platform/ProfileText.h"
 #include "platform/TextUtil.h"
 
 #include <algorithm>
@@ -96,6 +97,11 @@ void ColourSetC::Load(const CIniFile& file)
 void ColourSetC::Save(CIniFile& file) const
 {
     for (const auto& [name, entry] : entries_) {
+        // An activity type or grade may bear a name no key can hold (an
+        // empty one, one with "="): its colour stays in memory only, so that
+        // the environment can still be saved. No key is ever read for it.
+        if (!ProfileText::KeyNameProblem(sectionName_, name).empty())
+            continue;
         if (entry.IsDefault())
             file.WriteString(sectionName_, name, "");
         else

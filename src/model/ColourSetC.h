@@ -56,6 +56,8 @@ public:
     // its low 24 bits). Missing and empty keys change nothing.
     void Load(const CIniFile& file);
     // Every entry in order: empty for a default entry, else the number.
+    // Entries whose names cannot be keys (an empty name, one holding "=" or
+    // beginning with "[", ";" or "#") are left out.
     void Save(CIniFile& file) const;
 
     // A black default entry for every activity type without one.

@@ -162,8 +162,9 @@ TEST_F(EnvironmentFileDamageTest, DamagedFilesLoadWithMessagesSaveAndLoadBackThe
     };
     const Case cases[] = {
         {"bad names in every named list",
-         types +
-             "[Grades]\nNumGrades=3\nGrade0=Chief]\nGrade1= =[x]\nGrade2=Chief]\n"
+         "[ActivityTypes]\nNumTypes=5\nActType0=1:Off:0:0:0:0:0:0:0:O\nActType1=2:=Day[:700:1500:800:30:100:0:1:D\n"
+         "ActType2=3:#Night:2200:600:800:0:125:0:1:N\nActType3=9\nActType4=4:[Late]:0:0:0:0:100:0:1:L\n"
+             "[Grades]\nNumGrades=4\nGrade0=Chief]\nGrade1= =[x]\nGrade2=Chief]\nGrade3=;semi\n"
              "[Skills]\nNumSkills=2\nSkill0={First aid},x\nSkillDesc0=a;b=c\nSkill1=[Radio]\n"
              "[Korvexs]\nTemplateList=Week]end Night[1 A=B\n[Night[1]\nNumGroups=1\n[A=B]\nNumGroups=2\n"
              "[Reliefs]\nMap=Day:X:Y,,:Z,Nobody:Q,Day\n"
