@@ -87,6 +87,8 @@ const ReliefLogC& CKXDoc::GetReliefLog() const
 
 bool CKXDoc::ReinstateReliefs(RstrPersonC& person, const DateC& first, std::int32_t count)
 {
+    if (!MayChangeActivities())
+        return false;
     ClearErrors();
     const std::int32_t firstDay = first.DaysSince(settings_.startDate);
     relLogHdrC* header = reliefLog_->FindHeader(person, firstDay, count);

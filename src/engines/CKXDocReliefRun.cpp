@@ -101,6 +101,8 @@ private:
 
 bool CKXDoc::SetDayActivity(RstrPersonC& person, const DateC& first, std::int32_t dayCount, DayCodeC code)
 {
+    if (!MayChangeActivities())
+        return false;
     if (!first.IsSet())
         return false;
     const DayRange range = ClipDays(first.DaysSince(settings_.startDate), dayCount, person.GetDayCount());

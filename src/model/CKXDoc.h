@@ -471,6 +471,11 @@ public:
     // period right is asked whether to go on, anybody else is told the
     // period and refused.
     bool CanChangeRoster(const DateC& first, std::int32_t dayCount);
+    // Whether the user holds the right to change activities; refused with
+    // "Current user cannot change activities.". Every operation that edits
+    // days for the user (setting, moving, cutting, pasting, splitting,
+    // reverting them, marking an absence) tests it before anything else.
+    bool MayChangeActivities() const;
     // Moves `dayCount` days from `first` of the source to the target (the
     // source's days become blank) or, with `exchange`, swaps them; split days
     // move with their pieces. Days beyond the roster are left out. False,

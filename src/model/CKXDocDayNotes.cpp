@@ -175,6 +175,8 @@ void EditNoteOfRange(CKXDoc& document, RstrPersonC& person, const DateC& first, 
 
 bool CKXDoc::ToggleAbsentMarker(RstrPersonC& person, const DateC& date, bool add)
 {
+    if (!MayChangeActivities())
+        return false;
     CNotes& notes = person.GetNotes();
     CNote* marker = notes.FindCovering(date, NoteKind::AbsentMarker);
     if (add == (marker != nullptr))
@@ -292,6 +294,8 @@ bool CKXDoc::ChangeDayCode(RstrPersonC& person, DayCodeC code, std::int32_t day)
 
 bool CKXDoc::SplitDayActivity(RstrPersonC& person, const DateC& date)
 {
+    if (!MayChangeActivities())
+        return false;
     const std::int32_t day = date.DaysSince(settings_.startDate);
     if (!date.IsSet() || day < 0 || day >= person.GetDayCount())
         return false;

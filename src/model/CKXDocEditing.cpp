@@ -166,11 +166,21 @@ bool CKXDoc::CanChangeRoster(const DateC& first, std::int32_t dayCount)
     return false;
 }
 
+bool CKXDoc::MayChangeActivities() const
+{
+    if (HasUserRight(UserRight::ChangeActivities))
+        return true;
+    ShowMessageF("Current user cannot change activities.");
+    return false;
+}
+
 // --- Moving days ---------------------------------------------------------------
 
 bool CKXDoc::MoveDays(RstrPersonC& source, RstrPersonC& target, const DateC& first,
                       std::int32_t dayCount, bool exchange)
 {
+    if (!MayChangeActivities())
+        return false;
     if (&source == &target || !first.IsSet())
         return false;
     // Only days both lines hold are moved: a day the other line lacks would
@@ -266,6 +276,8 @@ bool CKXDoc::CopyBlock(const RstrPersonC& person, std::int32_t people, const Dat
 bool CKXDoc::CutBlock(RstrPersonC& person, std::int32_t people, const DateC& first,
                       std::int32_t dayCount)
 {
+    if (!MayChangeActivities())
+        return false;
     const std::int32_t lines = std::max(people, 0);
     if (!GroupHoldsBlock(person, lines)) {
         ShowMessageF("Internal error: cut past end of group");
@@ -296,6 +308,8 @@ bool CKXDoc::CutBlock(RstrPersonC& person, std::int32_t people, const DateC& fir
 
 bool CKXDoc::PasteBlock(RstrPersonC& person, const DateC& first)
 {
+    if (!MayChangeActivities())
+        return false;
     const auto lines = static_cast<std::int32_t>(blockLines_.size());
     if (!GroupHoldsBlock(person, lines)) {
         ShowMessageF("Cannot paste past end of group");

@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
+#include "support/TestRights.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,7 @@ class CKXDocReliefLogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        document.SetUserRights(test::kMayEdit);
         document.SetStartDate(kStart);
         document.SetDayCount(kDays);
         document.SetTotalsPeriod(kStart, kStart.AddDays(kDays - 1));

@@ -13,6 +13,7 @@
 #include "support/ReliefOffers.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
+#include "support/TestRights.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,7 @@ protected:
         test::AddTestActivityType(kExtra, "Extra", "X");
         test::AddTestActivityType(kNight, "Night", "N");
         document = std::make_unique<CKXDoc>();
+        document->SetUserRights(test::kMayEdit);
         document->SetStartDate(kStart);
         document->SetDayCount(kDays);
         offers = std::make_unique<test::ReliefOffers>(*document);
@@ -663,7 +665,7 @@ TEST_F(ReliefRunTest, MandatoryLeaveNoteReplacesTheOldOneOrChangesNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Rebuild({"DDDD", "OOOO"});
-        document->SetUserRights(CKXDoc::kRightMandatoryLeaveNote);
+        document->SetUserRights(CKXDoc::kRightMandatoryLeaveNote | test::kMayEdit);
         Person(0).GetNotes().Add(std::make_unique<CLeaveNote>(Day(1), Day(2), "old"));
         ui.Answer(Answer::No);  // no relief run
         if (c.filed) {
@@ -688,7 +690,7 @@ TEST_F(ReliefRunTest, MandatoryLeaveNoteReplacesTheOldOneOrChangesNothing)
 TEST_F(ReliefRunTest, CancelledLeaveNumberPutsTheNotesBackInTheirOrder)
 {
     Build({"DDDD", "OOOO"});
-    document->SetUserRights(CKXDoc::kRightMandatoryLeaveNote);
+    document->SetUserRights(CKXDoc::kRightMandatoryLeaveNote | test::kMayEdit);
     CNotes& notes = Person(0).GetNotes();
     notes.Add(std::make_unique<CDatedText>(Day(0), Day(0), "a"));
     notes.Add(std::make_unique<CLeaveNote>(Day(1), Day(1), "old1"));

@@ -17,6 +17,7 @@
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 #include "support/TempFolder.h"
+#include "support/TestRights.h"
 
 #include <gtest/gtest.h>
 
@@ -275,6 +276,7 @@ protected:
         ASSERT_TRUE(AddGrade("Senior", false));
         ASSERT_TRUE(AddGrade("Junior", false));
         document = std::make_unique<CKXDoc>();
+        document->SetUserRights(test::kMayEdit);
         document->SetStartDate(kStart);
         document->SetDayCount(kDays);
         document->SetMajorCycleLength(0);

@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
+#include "support/TestRights.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,7 @@ protected:
         AddActivityType(noted);
 
         doc_ = std::make_unique<CKXDoc>();
+        doc_->SetUserRights(test::kMayEdit);
         doc_->SetStartDate(kStart);
         doc_->SetDayCount(kRosterDays);
         doc_->GetEntryPeriodFirst() = TimebaseC(TimebaseC::kStartOfRoster, 0, TimebaseC::kDays);
@@ -311,7 +313,7 @@ TEST_F(CKXDocDayNotesTest, RequireRosterNoteAsksOnlyForNotedTypesWithTheRight)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedUi ui;
-        doc_->SetUserRights(c.rights);
+        doc_->SetUserRights(c.rights | test::kMayEdit);
         if (c.asked) {
             ui.ScriptRosterNote(NoteEnd(NoteDialogEnd::Cancel));
             ui.Answer(Answer::Cancel);

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
+#include "support/TestRights.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,7 @@ protected:
         AddActivityType(MakeType(kUnavailableId, "Unavailable", "U", 0, 0, true));
 
         doc_ = std::make_unique<CKXDoc>();
+        doc_->SetUserRights(test::kMayEdit);
         doc_->SetStartDate(kStart);
         doc_->SetDayCount(kRosterDays);
         doc_->GetEntryPeriodFirst() = TimebaseC(TimebaseC::kStartOfRoster, 0, TimebaseC::kDays);
@@ -266,7 +268,7 @@ TEST_F(CKXDocEditingTest, CanChangeRosterFollowsLockDownAndPeriod)
         doc_->SetLockDownFlag(c.lockFlag);
         doc_->SetLockDownDates(Day(c.lockFirst), Day(c.lockLast));
         doc_->SetUserLoginGroup(c.loginGroup);
-        doc_->SetUserRights(c.rights);
+        doc_->SetUserRights(c.rights | test::kMayEdit);
         if (c.answer)
             ui.Answer(*c.answer);
 
@@ -277,6 +279,44 @@ TEST_F(CKXDocEditingTest, CanChangeRosterFollowsLockDownAndPeriod)
 }
 
 // --- Moving days --------------------------------------------------------------------
+
+TEST_F(CKXDocEditingTest, DayEditsNeedTheRightToChangeActivities)
+{
+    ASSERT_TRUE(doc_->CopyBlock(Ann(), 1, Day(0), 2));  // something to paste
+    doc_->SetModifiedFlag(false);
+    // Every other right, the save rights and the restricted periods included.
+    doc_->SetUserRights(kAllUserRights & ~test::kMayEdit);
+    struct Edit {
+        const char* what;
+        std::function<bool()> run;
+    };
+    const std::vector<Edit> edits = {
+        {"setting days", [this] { return doc_->SetDayActivity(Bob(), Day(1), 2, Code(kLeaveId)); }},
+        {"moving days", [this] { return doc_->MoveDays(Ann(), Dee(), Day(1), 2, true); }},
+        {"cutting a block", [this] { return doc_->CutBlock(Ann(), 1, Day(1), 2); }},
+        {"pasting a block", [this] { return doc_->PasteBlock(Bob(), Day(3)); }},
+        {"splitting a day", [this] { return doc_->SplitDayActivity(Bob(), Day(1)); }},
+        {"marking an absence", [this] { return doc_->ToggleAbsentMarker(Bob(), Day(1), true); }},
+        {"reverting days", [this] { return doc_->ReinstateReliefs(Bob(), Day(1), 1); }},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        ScriptedUi ui;
+        EXPECT_FALSE(edit.run());
+        EXPECT_EQ(LogLines(ui), std::vector<std::string> {"message: Current user cannot change activities."});
+        EXPECT_EQ(DaysText(Ann(), 0, 5), "D D D D D");
+        EXPECT_EQ(DaysText(Bob(), 0, 5), "D D D D D");
+        EXPECT_EQ(DaysText(Dee(), 0, 5), "D D D D D");
+        EXPECT_EQ(Bob().GetNotes().GetNoteCount(), 0);
+        EXPECT_TRUE(doc_->GetReliefLog().IsEmpty());
+        EXPECT_FALSE(doc_->IsModified());
+    }
+
+    // The right alone is enough for a plain edit.
+    doc_->SetUserRights(test::kMayEdit);
+    ScriptedUi ui;
+    EXPECT_TRUE(doc_->PasteBlock(Bob(), Day(3)));
+}
 
 TEST_F(CKXDocEditingTest, MoveDaysWithoutExchangeLeavesTheSourceBlank)
 {
@@ -559,7 +599,7 @@ TEST_F(CKXDocEditingTest, PasteChecksThePastedDaysNotTheSelection)
         EXPECT_EQ(DaysText(Bob(), 7, 5), "D D D D D");
         EXPECT_TRUE(doc_->GetReliefLog().IsEmpty());
     }
-    doc_->SetUserRights(CKXDoc::kRightChangeRestrictedPeriods);
+    doc_->SetUserRights(CKXDoc::kRightChangeRestrictedPeriods | test::kMayEdit);
     {
         SCOPED_TRACE("with the right, No");
         ScriptedUi ui;
