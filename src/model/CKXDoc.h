@@ -196,6 +196,78 @@ public:
     PtrArrayC<RstrGroupC>& GetRetiredGroups() { return retiredGroups_; }
     const PtrArrayC<RstrGroupC>& GetRetiredGroups() const { return retiredGroups_; }
 
+    // --- People management (CKXDocPeople.cpp) ----------------------------
+    // Lookups see the active groups in list order and compare names exactly.
+    // Structural changes number the lines again, mark the roster modified
+    // and send hint 3.
+
+    // The first person of that name; null when none.
+    RstrPersonC* FindPersonByName(std::string_view name) const;
+    // The person of that name in the group of that name; null when either is missing.
+    RstrPersonC* FindPerson(std::string_view groupName, std::string_view personName) const;
+    // Empties the list, then gives the groups' names.
+    void GetGroupNames(std::vector<std::string>& names) const;
+    std::vector<std::string> GetPersonNames() const;
+    // The names of the people holding the skill.
+    std::vector<std::string> GetPeopleWithSkill(std::string_view skill) const;
+    // The names of the people of that grade joined by ", "; true when there is one.
+    bool ListPeopleWithGrade(std::int32_t grade, std::string& names) const;
+    // Appends an empty group of that name.
+    RstrGroupC* AddGroup(std::string name);
+    // Puts the person into the group after `after` (first when null); the
+    // group becomes the person's.
+    RstrPersonC* InsertPersonAfter(std::unique_ptr<RstrPersonC> person, RstrGroupC& group,
+                                   const RstrPersonC* after);
+    // A new person of the group, not yet in it: "New-%d" with the smallest
+    // number from 1 to 99 no member bears, starting today with an empty day
+    // line. Null, with "Error: Cannot allocate unique name for new member.",
+    // when all are taken.
+    std::unique_ptr<RstrPersonC> NewPersonInGroup(RstrGroupC& group) const;
+    // Appends the person to the group and generates its days from the later
+    // of its start and the roster's start up to its end date (the roster's
+    // end when unset), with customisation; "Apply Customisations?" (Yes)
+    // applies the group's matrix to them. Totals computed. Null, with "Error:
+    // Cannot add person after roster end.", for a person starting after the
+    // roster's end; the person is then discarded.
+    RstrPersonC* AddPerson(RstrGroupC& group, std::unique_ptr<RstrPersonC> person);
+    // Takes the person out of its group and hands it back; every reference
+    // the document holds to it (selection, find, relief lists and queue, the
+    // previous reliever) is dropped. Null when the person is in no group.
+    std::unique_ptr<RstrPersonC> RemovePerson(RstrPersonC& person);
+    // Moves the person into the target group after `after` (first when null)
+    // from the date (the roster's start when earlier). Into another group the
+    // days from then on come from the new group's pattern at the new place,
+    // except the days the user or a relief changed (where the person's day
+    // differs from what the old group's pattern gives at the old place):
+    // those are carried over, and "Special activities were carried over
+    // during the move, please check these." tells so once. Within the group
+    // only the order changes. False, with nothing changed, for a person in
+    // no group or a move after itself.
+    bool MovePerson(RstrPersonC& person, RstrGroupC& target, const RstrPersonC* after, const DateC& date);
+    // Moves an active person to the first retired group (a group "Retired"
+    // is made when there is none) as "<old group>:<name>", its days from the
+    // date (the roster's start when earlier) not counted. False for a person
+    // outside the active groups.
+    bool RetirePerson(RstrPersonC& person, const DateC& date);
+    // Moves a retired person to the end of the active target group, its days
+    // from the date (the roster's start when earlier) counted again. The
+    // name is the caller's to restore. False for a person outside the
+    // retired groups or a target that is no active group.
+    bool ReinstatePerson(RstrPersonC& person, RstrGroupC& target, const DateC& date);
+    // The new name, also in the change log; modified; hint 3. The caller
+    // checks for duplicates.
+    void RenamePerson(RstrPersonC& person, std::string newName);
+    void RenameGroup(RstrGroupC& group, std::string newName);
+    // Called by the grade dialog before it changes the grade table, for
+    // active and retired people: the grade's people become ungraded and the
+    // grades above it move down by one; the grade swaps with the one above
+    // (not for grade 0) or below it.
+    void OnGradeDeleted(std::int32_t grade);
+    void OnGradeMovedUp(std::int32_t grade);
+    void OnGradeMovedDown(std::int32_t grade);
+    // RstrPersonC::RenameSkill for every active and retired person.
+    void RenameSkill(std::string_view oldName, const std::string& newName);
+
     // --- Crew counts of the customisation language (CKXDocCrew.cpp) ------
     // The people ahead of (group, line) (0-based) holding the activity code
     // on the date, walking the active groups from group (cycle mod group
@@ -727,6 +799,19 @@ private:
     // Drops the pointers to one person that leaves the roster: the selection
     // (with its day range) and the last person found.
     void ForgetPerson(const RstrPersonC* person);
+
+    // People management (CKXDocPeople.cpp).
+    // Takes the person out of its group, keeping every reference to it.
+    std::unique_ptr<RstrPersonC> DetachPerson(RstrPersonC& person);
+    // Sets or clears bit 7 on the person's days from the index (0 when
+    // earlier) to the line's end.
+    void SetCountedFrom(RstrPersonC& person, std::int32_t from, bool counted);
+    void SwapGrades(std::int32_t a, std::int32_t b);
+    void ForEachRosterPerson(const std::function<void(RstrPersonC&)>& change);
+    // The day index of the date: days since the roster's start.
+    std::int32_t DayIndex(const DateC& date) const;
+    // Lines numbered, modified, hint 3.
+    void FinishPeopleChange();
     void NotifySelection(RstrPersonC* person, RstrGroupC* group);
     bool IsObserver(ObserverId id) const;
 

@@ -129,6 +129,19 @@ void RstrDaysC::SetCode(DayCodeC code, std::int32_t day)
         splitDays_.erase(day);
 }
 
+void RstrDaysC::SetCounted(std::int32_t day, bool counted)
+{
+    if (!IsInRange(day))
+        return;
+    std::uint8_t& code = codes_[static_cast<std::size_t>(day)];
+    // A day without an activity stays the void code; a split day (stored as
+    // 0) is void only while it is not counted.
+    if (counted && code == DayCodeC::kVoidByte && !splitDays_.contains(day))
+        return;
+    code = counted ? static_cast<std::uint8_t>(code & ~DayCodeC::kNotCountedBit)
+                   : static_cast<std::uint8_t>(code | DayCodeC::kNotCountedBit);
+}
+
 bool RstrDaysC::IsSplitDay(std::int32_t day) const
 {
     if (!IsInRange(day))

@@ -60,6 +60,10 @@ public:
     // Stores the code and drops the day's split-day activities, so they cannot
     // come back on a day that was overwritten.
     void SetCode(DayCodeC code, std::int32_t day);
+    // Sets or clears bit 7 of the stored code only; a split day keeps its
+    // activities, so it comes back whole when it is counted again. The void
+    // code stays void.
+    void SetCounted(std::int32_t day, bool counted);
     // True when bit 7 is clear and the id names no activity type.
     bool IsSplitDay(std::int32_t day) const;
     // A split day's activities (none when it has no list); for another counted
