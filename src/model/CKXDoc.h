@@ -268,6 +268,26 @@ public:
     // RstrPersonC::RenameSkill for every active and retired person.
     void RenameSkill(std::string_view oldName, const std::string& newName);
 
+    // --- Personnel details file (reports/CKXDocPersonnelDetails.cpp) -----
+    // A text file of every active person's details (name, grade, full name,
+    // company ID, address, two phones, the two custom details, holiday
+    // state, work preferences, skills) with the two custom detail labels and
+    // the group names. Fields are escaped (reports/DetailsText.h), lines may
+    // be of any length and end with CR LF.
+
+    // Writes the file through a temporary file and rename. False, with "No
+    // file specified." or "Cannot create personnel detail file: %s.".
+    bool ExportPersonnelDetails(const std::filesystem::path& path);
+    // Reads the file into the roster by position: the n-th person line to
+    // the n-th active person, then the group names after the "@GroupNames"
+    // line. Empty fields leave a detail as it is (the custom details are
+    // taken even empty); a line of fewer than three fields does not use up
+    // its person; a skill already held is not added again. When the people
+    // or the group names end early: "One or more names or groups could not
+    // be loaded.". False, with "No file specified.", "Cannot open personnel
+    // detail file: %s." or "No data" (no labels line), and nothing read.
+    bool ImportPersonnelDetails(const std::filesystem::path& path);
+
     // --- Crew counts of the customisation language (CKXDocCrew.cpp) ------
     // The people ahead of (group, line) (0-based) holding the activity code
     // on the date, walking the active groups from group (cycle mod group
@@ -812,6 +832,10 @@ private:
     std::int32_t DayIndex(const DateC& date) const;
     // Lines numbered, modified, hint 3.
     void FinishPeopleChange();
+
+    // Personnel details file (reports/CKXDocPersonnelDetails.cpp): the
+    // fields of one person line, unescaped, given to the person.
+    void ApplyDetailsFields(RstrPersonC& person, const std::vector<std::string>& fields);
     void NotifySelection(RstrPersonC* person, RstrGroupC* group);
     bool IsObserver(ObserverId id) const;
 
