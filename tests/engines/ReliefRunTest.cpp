@@ -1,6 +1,7 @@
 #include "model/CKXDoc.h"
 
 #include "model/ActivityTypeTable.h"
+#include "model/CDateRangeNote.h"
 #include "model/CDatedText.h"
 #include "model/CLeaveNote.h"
 #include "model/CUpdates.h"
@@ -702,7 +703,7 @@ TEST_F(ReliefRunTest, CancelledLeaveNumberPutsTheNotesBackInTheirOrder)
     EXPECT_FALSE(document->SetDayActivity(Person(0), Day(1), 2, Code('L')));
     std::string order;
     for (std::int32_t i = 0; i < notes.GetNoteCount(); ++i)
-        order += static_cast<const CDatedText*>(notes.GetAt(i))->GetText() + " ";
+        order += static_cast<const CDateRangeNote*>(notes.GetAt(i))->GetText() + " ";
     EXPECT_EQ(order, "a old1 b old2 ");
     EXPECT_EQ(notes.GetCountOn(Day(1)), 1);
     EXPECT_EQ(notes.GetCountOn(Day(2)), 1);
