@@ -9,12 +9,12 @@
 
 namespace korvex {
 
-CIniFile::CIniFile(std::string path) : path_(std::move(path)) {}
+CIniFile::CIniFile(std::string path) : path_(std::move(path)), file_(path_) {}
 
 std::int32_t CIniFile::GetInt(std::string_view section, std::string_view key,
                               std::int32_t defaultValue) const
 {
-    const std::optional<std::string> value = profile::GetValue(path_, section, key);
+    const std::optional<std::string> value = profile::GetValue(file_, section, key);
     return value ? ParseLeadingInt(*value) : defaultValue;
 }
 
@@ -26,23 +26,23 @@ void CIniFile::WriteInt(std::string_view section, std::string_view key, std::int
 std::string CIniFile::GetString(std::string_view section, std::string_view key,
                                 std::string_view defaultValue) const
 {
-    std::optional<std::string> value = profile::GetValue(path_, section, key);
+    std::optional<std::string> value = profile::GetValue(file_, section, key);
     return value ? std::move(*value) : std::string(defaultValue);
 }
 
 void CIniFile::WriteString(std::string_view section, std::string_view key, std::string_view text)
 {
-    profile::SetValue(path_, section, key, text);
+    profile::SetValue(file_, section, key, text);
 }
 
 std::vector<std::string> CIniFile::GetSectionsStartingWith(std::string_view prefix) const
 {
-    return profile::GetSectionsStartingWith(path_, prefix);
+    return profile::GetSectionsStartingWith(file_, prefix);
 }
 
 std::size_t CIniFile::CountKeys(std::string_view section) const
 {
-    return profile::CountKeys(path_, section);
+    return profile::CountKeys(file_, section);
 }
 
 }  // namespace korvex

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,7 @@ public:
 
 private:
     std::string path_;
+    std::filesystem::path file_;  // the path, formed once for the many reads and writes
 };
 
 }  // namespace korvex

@@ -122,10 +122,11 @@ void Forget(const fs::path& file)
     Cache().files.erase(file.native());
 }
 
-// The batch open on the file, or null. The cache mutex must be held.
-OpenBatch* FindBatch(const fs::path& file)
+// The batch open on the file (by its resolved path), or null. The cache
+// mutex must be held.
+OpenBatch* FindBatch(const std::string& resolved)
 {
-    const auto found = Cache().batches.find(file.native());
+    const auto found = Cache().batches.find(resolved);
     return found == Cache().batches.end() ? nullptr : &found->second;
 }
 
@@ -133,19 +134,23 @@ OpenBatch* FindBatch(const fs::path& file)
 // if any. A spelling once resolved to an open batch is not resolved again
 // while that batch is open. The cache mutex must be held.
 struct Target {
-    fs::path resolved;
     OpenBatch* batch = nullptr;
+    fs::path resolved;  // only when there is no batch
 };
 
 Target FindTarget(const fs::path& file)
 {
     auto& spellings = Cache().batchSpellings;
-    if (const auto known = spellings.find(file.native()); known != spellings.end())
-        return {known->second, FindBatch(known->second)};
-    Target target {ResolveFilePath(file), nullptr};
-    target.batch = FindBatch(target.resolved);
-    if (target.batch != nullptr)
+    if (const auto known = spellings.find(file.native()); known != spellings.end()) {
+        if (OpenBatch* batch = FindBatch(known->second))
+            return {batch, {}};
+    }
+    Target target {nullptr, ResolveFilePath(file)};
+    target.batch = FindBatch(target.resolved.native());
+    if (target.batch != nullptr) {
         spellings.emplace(file.native(), target.resolved.native());
+        target.resolved.clear();
+    }
     return target;
 }
 
@@ -374,7 +379,7 @@ fs::path BeginBatch(const fs::path& file)
         return {};
     const fs::path resolved = ResolveFilePath(file);
     std::lock_guard lock(Cache().mutex);
-    if (FindBatch(resolved))
+    if (FindBatch(resolved.native()))
         throw std::logic_error(
             fmt::sprintf("A batch of writes to %s is already open.", resolved.string()));
     OpenBatch batch;

@@ -16,9 +16,20 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// The first CR or LF from `pos` on, or npos. (find_first_of looks each
+// character up in the set, which costs a call per character.)
+std::size_t FindLineEnd(std::string_view text, std::size_t pos = 0)
+{
+    for (; pos < text.size(); ++pos) {
+        if (text[pos] == '\r' || text[pos] == '\n')
+            return pos;
+    }
+    return std::string_view::npos;
+}
+
 bool HasLineEnd(std::string_view text)
 {
-    return text.find_first_of("\r\n") != std::string_view::npos;
+    return FindLineEnd(text) != std::string_view::npos;
 }
 
 }  // namespace
@@ -52,7 +63,7 @@ ProfileText::ProfileText(std::string_view fileBytes) : blocks_(1)
     };
     std::size_t pos = 0;
     while (pos < rest.size()) {
-        const std::size_t stop = rest.find_first_of("\r\n", pos);
+        const std::size_t stop = FindLineEnd(rest, pos);
         if (stop == std::string_view::npos) {
             take(MakeLine(std::string(rest.substr(pos)), ""));
             break;

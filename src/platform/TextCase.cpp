@@ -17,6 +17,11 @@ std::string LowerCaseText(std::string_view text)
     std::string lower;
     lower.reserve(text.size());
     std::size_t pos = 0;
+    // ASCII, the usual case, folds byte by byte.
+    while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) {
+        const char c = text[pos++];
+        lower += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
     while (pos < text.size()) {
         char32_t codePoint = 0;
         if (utf8::DecodeNext(text, pos, codePoint)) {
