@@ -6,6 +6,8 @@
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
 
+#include <vector>
+
 namespace korvex {
 
 namespace {
@@ -47,9 +49,10 @@ void RemoveChangeNotes(RstrPersonC& person, const DateC& date)
 // Gives the day's logged codes back to the person and the reliever. A
 // reliever who can no longer be found, or whose line does not hold the day,
 // is logged and the person's own day is still restored, since the log entry
-// goes with the revert. True when the person's day was reverted.
+// goes with the revert. True when the person's day was reverted; the
+// reliever then joins the people changed.
 bool RevertLoggedDay(CKXDoc& document, RstrPersonC& person, std::int32_t day,
-                     const relLogEntC& entry)
+                     const relLogEntC& entry, std::vector<RstrPersonC*>& changed)
 {
     const DateC date = document.GetStartDate().AddDays(day);
     if (IsOutsideLine(person, day, date))
@@ -68,7 +71,7 @@ bool RevertLoggedDay(CKXDoc& document, RstrPersonC& person, std::int32_t day,
     RemoveChangeNotes(person, date);
     if (reliever != nullptr) {
         reliever->SetDayCode(entry.GetRelieverCode(), day);
-        document.RecalcPersonTotals(*reliever);
+        changed.push_back(reliever);
     }
     return true;
 }
@@ -93,24 +96,23 @@ bool CKXDoc::ReinstateReliefs(RstrPersonC& person, const DateC& first, std::int3
     const std::int32_t firstDay = first.DaysSince(settings_.startDate);
     relLogHdrC* header = reliefLog_->FindHeader(person, firstDay, count);
     bool restored = false;
+    DayEdit edit = DayEdit::Days({&person});
+    edit.WithHints({UpdateHint::ReliefListsChanged, UpdateHint::DaysChanged});
     if (header == nullptr) {
         LogError("%s:    Could not find change information for %d days.\r\n", first.GetText(), count);
     } else {
         // The header covers every day of the range, so each has its entry.
         for (std::int32_t day = firstDay; day < firstDay + count; ++day) {
             const relLogEntC& entry = *header->GetEntryForDay(day);
-            if (!entry.IsSkipped() && RevertLoggedDay(*this, person, day, entry))
+            if (!entry.IsSkipped() && RevertLoggedDay(*this, person, day, entry, edit.people))
                 restored = true;
         }
         reliefLog_->Remove(header);
     }
 
     if (restored) {
-        RecalcPersonTotals(person);
-        SetModifiedFlag();
         reliefSession_.handled.clear();
-        UpdateAllViews(UpdateHint::ReliefListsChanged);
-        UpdateAllViews(UpdateHint::DaysChanged);
+        FinishEdit(edit);
     }
     if (GetErrorCount() > 0) {
         ShowWarning("Not all operations succeeded, there were %d errors.", GetErrorCount());

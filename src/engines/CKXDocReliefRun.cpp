@@ -154,9 +154,7 @@ bool CKXDoc::SetDayActivity(RstrPersonC& person, const DateC& first, std::int32_
     changed.File();
     if (!changed.Any())
         return false;
-    PersonDaysChanged(person);
-    SetModifiedFlag();
-    UpdateAllViews(UpdateHint::DaysChanged);
+    FinishEdit(DayEdit::Days({&person}).TellingSelection());
     return true;
 }
 
@@ -180,9 +178,7 @@ bool CKXDoc::ApplyActivityRange(RstrPersonC& person, const DateC& first, std::in
                                                         settings_.startDate.AddDays(day).GetText(), CodeText(*set),
                                                         person.GetName());
         }
-        PersonDaysChanged(person);
-        SetModifiedFlag();
-        UpdateAllViews(UpdateHint::DaysChanged);
+        FinishEdit(DayEdit::Days({&person}).TellingSelection());
     }
     return true;
 }
@@ -415,9 +411,8 @@ bool CKXDoc::ApplyRelief(RstrPersonC& absent, RstrPersonC* reliever, DayCodeC co
         reliefLog_->Add(std::move(ownHeader));
     if (!announce)
         return false;
-    RecalcPersonTotals(absent);
-    SetModifiedFlag();
-    UpdateAllViews(UpdateHint::ReliefApplied, &changed);
+    // The cells name the reliever, whose totals are recalculated with the absent person's.
+    FinishEdit(DayEdit::Days({&absent}).WithHints({UpdateHint::ReliefApplied}).WithCells(&changed));
     return true;
 }
 
@@ -443,7 +438,6 @@ bool CKXDoc::ApplyReliever(RstrPersonC& absent, RstrPersonC& reliever, DayCodeC 
                                           settings_.startDate.AddDays(day).GetText(), CodeText(absentOld),
                                           absent.GetName(), reliever.GetName());
     }
-    RecalcPersonTotals(reliever);
     changed.Add(&absent, day, 1);
     changed.Add(&reliever, day, 1);
     header.AddEntry(absentOld, &reliever, relieverOld);

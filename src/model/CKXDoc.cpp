@@ -1,6 +1,7 @@
 #include "model/CKXDoc.h"
 
 #include "model/CPresentationSettings.h"
+#include "model/CUpdates.h"
 #include "model/ReliefLogC.h"
 #include "model/RstrPatternRec.h"
 #include "model/RstrPersonC.h"
@@ -102,6 +103,35 @@ void CKXDoc::UpdateAllViews(UpdateHint hint, const CUpdates* changed)
         if (entry.observer && IsObserver(entry.id))
             entry.observer(hint, changed);
     }
+}
+
+void CKXDoc::FinishEdit(const DayEdit& edit)
+{
+    // Each person once, in the order given, then the people of the cells.
+    std::vector<RstrPersonC*> touched;
+    const auto touch = [&touched](RstrPersonC* person) {
+        if (person != nullptr && std::find(touched.begin(), touched.end(), person) == touched.end())
+            touched.push_back(person);
+    };
+    for (RstrPersonC* person : edit.people)
+        touch(person);
+    if (edit.cells != nullptr) {
+        for (const CUpdates::Cell& cell : *edit.cells)
+            touch(cell.person);
+    }
+
+    if (edit.everybody) {
+        RecalcAllTotals();
+    } else {
+        for (RstrPersonC* person : touched)
+            RecalcPersonTotals(*person);
+    }
+    if (edit.tellSelection && selection_.selectedPerson != nullptr &&
+        (edit.everybody || std::find(touched.begin(), touched.end(), selection_.selectedPerson) != touched.end()))
+        NotifySelection(selection_.selectedPerson, nullptr);
+    SetModifiedFlag();
+    for (const UpdateHint hint : edit.hints)
+        UpdateAllViews(hint, hint == UpdateHint::ReliefApplied ? edit.cells : nullptr);
 }
 
 void CKXDoc::NotifySelection(RstrPersonC* person, RstrGroupC* group)

@@ -3,6 +3,7 @@
 #include "model/AbsenceRequest.h"
 #include "model/CTargets.h"
 #include "model/DateC.h"
+#include "model/DayEdit.h"
 #include "model/PersonDay.h"
 #include "model/PtrArrayC.h"
 #include "model/ReliefSession.h"
@@ -547,8 +548,8 @@ public:
 
     // --- Day editing (CKXDocEditing.cpp, CKXDocDayNotes.cpp) -------------
     // Days are day indices from the start date unless a date is taken. The
-    // changing operations recalculate the changed people's totals over the
-    // totals period, mark the document modified and send hint 0, unless
+    // changing operations end through FinishEdit: the changed people's
+    // totals over the totals period, the modified mark and hint 0, unless
     // said otherwise.
 
     // Crew modes of FindDayCrew.
@@ -691,7 +692,9 @@ public:
     std::uint16_t GetTotalsLength() const { return settings_.totalsLength; }
 
     // --- Totals (CKXDocTotals.cpp) -------------------------------------
-    // Shows the resolved totals period in the status bar's totals pane.
+    // Shows the resolved totals period in the status bar's totals pane;
+    // called by the operations that set the period or compute everybody's
+    // totals over it (SetTotalsPeriod, RecalcAllTotals), never by a query.
     using TotalsPaneHook = std::function<void(const DateC& first, const DateC& last)>;
     void SetTotalsPaneHook(TotalsPaneHook hook) { totalsPaneHook_ = std::move(hook); }
     // The day counts of every person, the active groups first, then the
@@ -699,14 +702,15 @@ public:
     void CalcAllTotals(const DateC& first, std::int32_t count);
     // The totals period as its first and last day: a stored first day with
     // its length (the first day alone for length 0), or for the marker -1
-    // the roster cycle that contains today (GetCurrentCycle). The period is
-    // shown through the totals-pane hook.
+    // the roster cycle that contains today (GetCurrentCycle). A query: no
+    // hook or callback is called.
     void GetTotalsPeriod(DateC& first, DateC& last) const;
     // Either date unset stores the marker -1 (the current cycle). Otherwise
     // the first day is kept within the roster's days, the last day between
     // the first and the roster's last day, and the period stored as the
-    // first day and its length. Then every person's totals are computed over
-    // the resolved period and the totals-period callback is called with it.
+    // first day and its length. Then the resolved period is shown through
+    // the totals-pane hook, every person's totals are computed over it and
+    // the totals-period callback is called with it.
     void SetTotalsPeriod(const DateC& first, const DateC& last);
     // Opens the "Roster Period" dialog on the stored period (both dates unset
     // for the marker) and the roster's first and last day; after OK sets the
@@ -726,7 +730,8 @@ public:
     // selection callback when the person is the selected one.
     void PersonDaysChanged(RstrPersonC& person);
     // Every person's day counts over the resolved totals period, after the
-    // roster was read, created, extended or regenerated.
+    // roster was read, created, extended or regenerated; the period is shown
+    // through the totals-pane hook.
     void RecalcAllTotals();
 
     // --- View state ------------------------------------------------------
@@ -814,6 +819,13 @@ private:
         UpdateObserver observer;
     };
 
+    // The one way every operation that changed days or day notes ends: the
+    // day counts of the people it touched over the totals period (everybody's
+    // when it says so), the selection callback when it asks and the selected
+    // person was touched, the modified mark, then its hints in order. An
+    // operation that changed nothing does not call it.
+    void FinishEdit(const DayEdit& edit);
+
     // Drops every pointer the document keeps to a person or group.
     void ForgetAllReferences();
     // Drops the pointers to one person that leaves the roster: the selection
@@ -837,6 +849,7 @@ private:
     // fields of one person line, unescaped, given to the person.
     void ApplyDetailsFields(RstrPersonC& person, const std::vector<std::string>& fields);
     void NotifySelection(RstrPersonC* person, RstrGroupC* group);
+    void ShowTotalsPeriod(const DateC& first, const DateC& last);
     bool IsObserver(ObserverId id) const;
 
     const PtrArrayC<RstrGroupC>& ShownList() const;

@@ -105,14 +105,13 @@ void FileRosterNote(RstrPersonC& person, const DateC& first, const DateC& last, 
 }
 
 // Asks until a note is added (true) or the user gives up (false).
-bool AskRequiredNote(CKXDoc& document, RstrPersonC& person, const DateC& first, const DateC& last)
+bool AskRequiredNote(RstrPersonC& person, const DateC& first, const DateC& last)
 {
     std::string text;
     for (;;) {
         const RosterNoteReply reply = DayUi().EditRosterNote(first, last, text, false);
         if (reply.end == NoteDialogEnd::Add && !reply.text.empty()) {
             FileRosterNote(person, first, last, reply.text);
-            document.SetModifiedFlag();
             return true;
         }
         // The dialog shows again with what was typed.
@@ -123,29 +122,30 @@ bool AskRequiredNote(CKXDoc& document, RstrPersonC& person, const DateC& first, 
     }
 }
 
-// Changes or deletes the note as the dialog ends.
-void EditExistingNote(CKXDoc& document, RstrPersonC& person, CDatedText& note)
+// Changes or deletes the note as the dialog ends; true when it did.
+bool EditExistingNote(RstrPersonC& person, CDatedText& note)
 {
     const RosterNoteReply reply =
         DayUi().EditRosterNote(note.GetStartDate(), note.GetEndDate(), note.GetText(), true);
     if (reply.end == NoteDialogEnd::Change && !reply.text.empty()) {
         note.SetText(reply.text);
         person.GetNotes().SetChanged(true);
-        document.SetModifiedFlag();
-    } else if (reply.end == NoteDialogEnd::Delete) {
-        person.GetNotes().Remove(&note);
-        document.SetModifiedFlag();
+        return true;
     }
+    if (reply.end == NoteDialogEnd::Delete) {
+        person.GetNotes().Remove(&note);
+        return true;
+    }
+    return false;
 }
 
-// Edits the note of the range, or one covering a day of it, or adds one.
-void EditNoteOfRange(CKXDoc& document, RstrPersonC& person, const DateC& first, const DateC& last)
+// Edits the note of the range, or one covering a day of it, or adds one;
+// true when a note changed.
+bool EditNoteOfRange(RstrPersonC& person, const DateC& first, const DateC& last)
 {
     CNotes& notes = person.GetNotes();
-    if (CNote* exact = notes.FindExact(first, last, NoteKind::RosterNote)) {
-        EditExistingNote(document, person, static_cast<CDatedText&>(*exact));
-        return;
-    }
+    if (CNote* exact = notes.FindExact(first, last, NoteKind::RosterNote))
+        return EditExistingNote(person, static_cast<CDatedText&>(*exact));
     // A note covering a day of the range may be edited instead; the first
     // one found is offered.
     for (DateC day = first; day <= last; day = day.AddDays(1)) {
@@ -156,17 +156,15 @@ void EditNoteOfRange(CKXDoc& document, RstrPersonC& person, const DateC& first, 
         const Answer answer = MessageUi().AskYesNo(fmt::sprintf(
             "An existing note has been found for the dates %s to %s.Do you wish to edit this note instead?",
             note.GetStartDate().GetText(), note.GetEndDate().GetText()));
-        if (answer == Answer::Yes) {
-            EditExistingNote(document, person, note);
-            return;
-        }
+        if (answer == Answer::Yes)
+            return EditExistingNote(person, note);
         break;
     }
     const RosterNoteReply reply = DayUi().EditRosterNote(first, last, std::string(), false);
-    if (reply.end == NoteDialogEnd::Add && !reply.text.empty()) {
-        FileRosterNote(person, first, last, reply.text);
-        document.SetModifiedFlag();
-    }
+    if (reply.end != NoteDialogEnd::Add || reply.text.empty())
+        return false;
+    FileRosterNote(person, first, last, reply.text);
+    return true;
 }
 
 }  // namespace
@@ -185,8 +183,7 @@ bool CKXDoc::ToggleAbsentMarker(RstrPersonC& person, const DateC& date, bool add
         notes.Add(std::make_unique<CAbsentMarkerNote>(date, date, std::string()));
     else
         notes.Remove(marker);
-    SetModifiedFlag();
-    UpdateAllViews(UpdateHint::DaysChanged);
+    FinishEdit(DayEdit::Notes());
     return true;
 }
 
@@ -196,11 +193,16 @@ bool CKXDoc::AddNote(RstrPersonC& person, const DateC& first, std::int32_t dayCo
 {
     const DateC last = LastDayOf(first, dayCount);
     bool given = true;
+    bool changed = false;
     if (required)
-        given = AskRequiredNote(*this, person, first, last);
+        given = changed = AskRequiredNote(person, first, last);
     else
-        EditNoteOfRange(*this, person, first, last);
-    UpdateAllViews(UpdateHint::DaysChanged);
+        changed = EditNoteOfRange(person, first, last);
+    // The views hear of the dialog's end even when no note changed.
+    if (changed)
+        FinishEdit(DayEdit::Notes());
+    else
+        UpdateAllViews(UpdateHint::DaysChanged);
     return given;
 }
 
@@ -223,8 +225,7 @@ bool CKXDoc::AddLeaveNote(RstrPersonC& person, const DateC& first, std::int32_t 
         const LeaveNumberReply reply = DayUi().EditLeaveNumber(std::string(), true);
         if (reply.end == NoteDialogEnd::Add && !reply.number.empty()) {
             person.GetNotes().Add(std::make_unique<CLeaveNote>(first, last, reply.number));
-            SetModifiedFlag();
-            UpdateAllViews(UpdateHint::DaysChanged);
+            FinishEdit(DayEdit::Notes());
             return true;
         }
         if (reply.end == NoteDialogEnd::Add) {
@@ -320,10 +321,7 @@ bool CKXDoc::SplitDayActivity(RstrPersonC& person, const DateC& date)
     }
     // The split stands whatever the formal change answers.
     RecordFormalChange(person, day, oldActivities, *edited);
-
-    RecalcPersonTotals(person);
-    SetModifiedFlag();
-    UpdateAllViews(UpdateHint::DaysChanged);
+    FinishEdit(DayEdit::Days({&person}));
     return true;
 }
 

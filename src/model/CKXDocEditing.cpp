@@ -200,10 +200,7 @@ bool CKXDoc::MoveDays(RstrPersonC& source, RstrPersonC& target, const DateC& fir
         PutDay(target.GetDays(), day, moved);
         PutDay(source.GetDays(), day, left);
     }
-    RecalcPersonTotals(source);
-    RecalcPersonTotals(target);
-    SetModifiedFlag();
-    UpdateAllViews(UpdateHint::DaysChanged);
+    FinishEdit(DayEdit::Days({&source, &target}));
     return true;
 }
 
@@ -288,6 +285,7 @@ bool CKXDoc::CutBlock(RstrPersonC& person, std::int32_t people, const DateC& fir
     CopyBlock(person, lines, first, dayCount);
 
     const DayCodeC off = GetOffCode();
+    DayEdit edit = DayEdit::Days({}).TellingSelection();
     for (std::int32_t i = 0; i < lines; ++i) {
         RstrPersonC& member = MemberAfter(person, i);
         const DayRange range = ClipDays(first.DaysSince(settings_.startDate), dayCount, member.GetDayCount());
@@ -299,10 +297,9 @@ bool CKXDoc::CutBlock(RstrPersonC& person, std::int32_t people, const DateC& fir
             member.SetDayCode(off, day);
         }
         reliefLog_->Add(std::move(header));
-        PersonDaysChanged(member);
+        edit.people.push_back(&member);
     }
-    SetModifiedFlag();
-    UpdateAllViews(UpdateHint::DaysChanged);
+    FinishEdit(edit);
     return true;
 }
 
@@ -327,6 +324,7 @@ bool CKXDoc::PasteBlock(RstrPersonC& person, const DateC& first)
     if (!CanChangeRoster(first, pasted.count))
         return false;
 
+    DayEdit edit = DayEdit::Days({}).TellingSelection();
     for (std::int32_t i = 0; i < lines; ++i) {
         RstrPersonC& member = MemberAfter(person, i);
         const RstrDaysC& line = blockLines_[static_cast<std::size_t>(i)];
@@ -340,10 +338,9 @@ bool CKXDoc::PasteBlock(RstrPersonC& person, const DateC& first)
             PutDay(member.GetDays(), range.first + k, TakeDay(line, k));
         }
         reliefLog_->Add(std::move(header));
-        PersonDaysChanged(member);
+        edit.people.push_back(&member);
     }
-    SetModifiedFlag();
-    UpdateAllViews(UpdateHint::DaysChanged);
+    FinishEdit(edit);
     return true;
 }
 

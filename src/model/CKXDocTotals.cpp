@@ -57,6 +57,10 @@ void CKXDoc::GetTotalsPeriod(DateC& first, DateC& last) const
         GetCurrentCycle(first, end);
         last = end.SubtractDays(1);
     }
+}
+
+void CKXDoc::ShowTotalsPeriod(const DateC& first, const DateC& last)
+{
     if (totalsPaneHook_)
         totalsPaneHook_(first, last);
 }
@@ -82,6 +86,7 @@ void CKXDoc::SetTotalsPeriod(const DateC& first, const DateC& last)
     DateC periodFirst;
     DateC periodLast;
     GetTotalsPeriod(periodFirst, periodLast);
+    ShowTotalsPeriod(periodFirst, periodLast);
     CalcAllTotals(periodFirst, PeriodDays(periodFirst, periodLast));
     // A copy: the window behind the slot may clear it while it is called.
     const TotalsPeriodCallback callback = totalsPeriodCallback_;
@@ -145,6 +150,7 @@ void CKXDoc::RecalcAllTotals()
     DateC first;
     DateC last;
     GetTotalsPeriod(first, last);
+    ShowTotalsPeriod(first, last);
     CalcAllTotals(first, PeriodDays(first, last));
 }
 

@@ -162,6 +162,8 @@ TEST_F(CKXDocTotalsTest, CurrentCycleMarkerIsTheCycleThatContainsToday)
         doc_.SetMajorCycleLength(c.cycle);
         SetToday(Day(c.today));
         EXPECT_EQ(Period(), std::pair(c.first, c.last));
+        // The pane shows the period the totals are computed over.
+        doc_.RecalcAllTotals();
         EXPECT_EQ(pane_, fmt::format("{} {}", c.first, c.last));
     }
 }
