@@ -104,9 +104,29 @@ public:
     // Tells every observer, in the order they were added.
     void UpdateAllViews(UpdateHint hint, const CUpdates* changed = nullptr);
 
-    // An empty function clears a slot.
-    void SetSelectionCallback(SelectionCallback callback) { selectionCallback_ = std::move(callback); }
-    void SetTotalsPeriodCallback(TotalsPeriodCallback callback) { totalsPeriodCallback_ = std::move(callback); }
+    // An empty function clears a slot. A window that sets a slot may name
+    // itself as its owner, and clear it on closing only while it is still its
+    // own: a later window may have taken the slot over.
+    void SetSelectionCallback(SelectionCallback callback, const void* owner = nullptr)
+    {
+        selectionCallback_ = std::move(callback);
+        selectionCallbackOwner_ = owner;
+    }
+    void SetTotalsPeriodCallback(TotalsPeriodCallback callback, const void* owner = nullptr)
+    {
+        totalsPeriodCallback_ = std::move(callback);
+        totalsPeriodCallbackOwner_ = owner;
+    }
+    void ClearSelectionCallback(const void* owner)
+    {
+        if (selectionCallbackOwner_ == owner)
+            SetSelectionCallback(nullptr);
+    }
+    void ClearTotalsPeriodCallback(const void* owner)
+    {
+        if (totalsPeriodCallbackOwner_ == owner)
+            SetTotalsPeriodCallback(nullptr);
+    }
     void SetPrinterOrientationHook(PrinterOrientationHook hook) { printerOrientationHook_ = std::move(hook); }
 
     // The logged-in user whose rights and login group the document's
@@ -705,6 +725,11 @@ public:
     // the roster cycle that contains today (GetCurrentCycle). A query: no
     // hook or callback is called.
     void GetTotalsPeriod(DateC& first, DateC& last) const;
+    // The same for a group (CKXDocTotalsPeriod.cpp): for the marker -1 the
+    // group's own cycle that contains today, its cycle length and pattern
+    // offset deciding (the whole roster when it has no cycle); not shown in
+    // the totals pane. A null group is the roster's period.
+    void GetTotalsPeriod(DateC& first, DateC& last, const RstrGroupC* group) const;
     // Either date unset stores the marker -1 (the current cycle). Otherwise
     // the first day is kept within the roster's days, the last day between
     // the first and the roster's last day, and the period stored as the
@@ -929,7 +954,9 @@ private:
     std::vector<ObserverEntry> observers_;
     ObserverId nextObserverId_ = 1;
     SelectionCallback selectionCallback_;
+    const void* selectionCallbackOwner_ = nullptr;
     TotalsPeriodCallback totalsPeriodCallback_;
+    const void* totalsPeriodCallbackOwner_ = nullptr;
     PrinterOrientationHook printerOrientationHook_;
     TotalsPaneHook totalsPaneHook_;
 };

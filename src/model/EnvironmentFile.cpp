@@ -6,6 +6,7 @@
 #include "model/FontsAndColours.h"
 #include "model/GradeTable.h"
 #include "model/PreferenceSettings.h"
+#include "model/ReportFormat.h"
 #include "model/ReliefMap.h"
 #include "model/SkillList.h"
 #include "model/TemplateList.h"
@@ -45,7 +46,6 @@ void SaveReliefSelectorPart(CIniFile& file)
 // that their owners add:
 //   load 11, save 11  file paths: "Files"
 //   load 12, save 12  report definition: "ActivityReport"
-//   load 13, save 13  report format: "ReportFormat"
 // The totals items are read after the colours but written before the fonts.
 const std::vector<EnvironmentSection>& Parts()
 {
@@ -67,6 +67,7 @@ const std::vector<EnvironmentSection>& Parts()
          LoadFontsAndColours, SaveFontsAndColours},
         {"presentation settings", {"Presentation"}, 10, 10, LoadPresentationSettings,
          SavePresentationSettings},
+        {"report format", {"ReportFormat"}, 13, 13, LoadReportFormat, SaveReportFormat},
     };
     return parts;
 }

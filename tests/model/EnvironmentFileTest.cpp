@@ -347,7 +347,7 @@ TEST_F(EnvironmentFileTest, NewFileHoldsTheSectionsInSaveOrder)
               (Names {"ActivityTypes", "Grades", "Skills", "Standard", "Standard:1", "Standard:2",
                       "Standard:3", "Korvexs", "Reliefs", "Controls", "Preferencess", "Preferences",
                       "ReliefSelectors", "PrsnTotals", "LineTotals", "ColTotals", "DisplayFonts", "DisplayColors",
-                      "PrintFonts", "PrintColors", "Presentation"}));
+                      "PrintFonts", "PrintColors", "Presentation", "ReportFormat"}));
 
     ResetEnvironment();
     BuildOtherEnvironment();
@@ -356,7 +356,7 @@ TEST_F(EnvironmentFileTest, NewFileHoldsTheSectionsInSaveOrder)
               (Names {"ActivityTypes", "Grades", "Skills", "Single", "Single:1", "External",
                       "External:1", "External:2", "Korvexs", "Reliefs", "Controls", "Preferencess",
                       "Preferences", "ReliefSelectors", "PrsnTotals", "LineTotals", "ColTotals", "DisplayFonts",
-                      "DisplayColors", "PrintFonts", "PrintColors", "Presentation"}));
+                      "DisplayColors", "PrintFonts", "PrintColors", "Presentation", "ReportFormat"}));
 }
 
 TEST_F(EnvironmentFileTest, SectionsThatNameActivityTypesAreReadAfterThemWhereverTheyStand)

@@ -11,6 +11,7 @@
 #include "model/GradeTable.h"
 #include "model/HolTab.h"
 #include "model/PreferenceSettings.h"
+#include "model/ReportFormat.h"
 #include "model/ReliefMap.h"
 #include "model/ReservedName.h"
 #include "model/SkillList.h"
@@ -38,6 +39,7 @@ void ResetSharedState()
     ResetFontsAndColours();
     ResetCustomLabels();
     ResetReservedName();
+    ResetReportFormat();
     ClearErrors();
     profile::ClearCache();
     ResetPasswordDatabase();
