@@ -11,7 +11,8 @@ namespace korvex::test {
 // settings, custom labels, the reserved name, the error log, the INI cache,
 // the password database, the name of the logged-in user, the relief
 // selectors with the relief trace, the selector language's once-only
-// messages and the report text sizes. Every suite resets through this one function.
+// messages and the report text sizes. Every suite resets through this one
+// function.
 void ResetSharedState();
 
 // Adds an activity type with the given id, name and code to the table; the
