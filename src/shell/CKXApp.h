@@ -1,6 +1,14 @@
 #pragma once
 
+#include "model/BackupSettings.h"
+#include "model/CIniFile.h"
+#include "shell/RosterLock.h"
+
+#include <ctime>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +53,77 @@ public:
     // user as it was.
     bool Login(std::string_view accountName, std::string_view startupAccount);
 
+    // --- Start-up and exit -------------------------------------------------
+    // The program's own file: its folder and base name give the profile
+    // (<folder>/<base>.ini), the stand-alone environment (<base>.env) and the
+    // password file (passwd.txt).
+    void SetProgramFile(const std::filesystem::path& programFile);
+    const std::filesystem::path& GetProgramFolder() const { return programFolder_; }
+    const std::string& GetBaseName() const { return baseName_; }
+    // Opens the profile, loads the holiday table from it and reads [Backup]
+    // and the log-in settings ([Login] "StartupAccount", default "tavu";
+    // "ReservedName", default "sysmaster").
+    void LoadProfileSettings();
+    CIniFile& GetProfile() { return profile_; }
+    const std::string& GetStartupAccount() const { return startupAccount_; }
+    BackupSettings& GetBackupSettings() { return backup_; }
+
+    // Loads an environment file in the fixed section order: the given one,
+    // or without one the stand-alone environment (reloaded from the current
+    // file when it is already the loaded one). The stand-alone flag takes the
+    // given value; set, the loaded file becomes the stand-alone environment.
+    // A file that cannot be read is reported; false then.
+    bool LoadEnvironment(std::optional<std::filesystem::path> path, bool standAlone);
+    // Writes every section to the given file (which becomes the environment
+    // file) or to the current one; false, reported, when that fails or the
+    // environment has no file.
+    bool SaveEnvironment(std::optional<std::filesystem::path> path = std::nullopt);
+    CIniFile& GetEnvironmentFile() { return environment_; }
+    bool IsStandAloneEnvironment() const { return standAlone_; }
+    // File > Environment > New: the environment file loses its path; the
+    // activity types, grades, templates and totals items are emptied.
+    void ClearEnvironment();
+    // After a new roster was made from a template: the loaded environment
+    // becomes the roster's own, holding that template only.
+    void AdoptEnvironmentForRoster(const std::string& templateName);
+
+    // The exit steps: release the lock, drop the rights override, save the
+    // stand-alone environment when it changed, write [Backup], forget the
+    // password database without writing it.
+    void ExitInstance();
+
+    // --- Opening rosters and the lock file -----------------------------------
+    // Opens a roster (a leading double quote dropped and the name cut at its
+    // last one) under the lock protocol: for a user who may save, a lock held
+    // by another instance asks whether to go on read-only (No opens nothing),
+    // a stale lock is replaced, and the roster's own lock is taken once it is
+    // open. The roster open until now is closed only once the save question
+    // was answered and the new file was read; until then it keeps its lock
+    // and the user keeps the rights. True when the roster was opened.
+    bool OpenDocumentFile(std::string_view name);
+    // Closes and deletes the held lock file.
+    void ReleaseLock();
+    const RosterLock& GetLock() const { return lock_; }
+    // File > Close: after the save question the roster is emptied and its
+    // lock released; false when the save question was cancelled.
+    bool OnFileClose();
+    // After File > Login As: the roster closed and its own path opened again,
+    // so the lock protocol runs under the new user. False when nothing was
+    // reopened (no path, or the user declined).
+    bool ReopenDocument();
+    // The save question before the roster is emptied: "Save changes to %s?"
+    // when it is modified and the user may save; Yes saves (a failed save
+    // counts as Cancel). False when the user cancelled.
+    bool SaveModified();
+    // Saves the roster to its path or the given one; the user must have a
+    // save right. False, reported, when it cannot be saved.
+    bool SaveDocument(std::optional<std::filesystem::path> path = std::nullopt);
+    const std::string& GetLastRosterPath() const { return lastRosterPath_; }
+
+    // The time the lock file records; the clock by default.
+    using NowFunction = std::function<std::time_t()>;
+    void SetNowFunction(NowFunction now) { now_ = std::move(now); }
+
     // The login group the employee database names for the account: true
     // when it has a position number for it, with the group of exactly that
     // name (null when no group has it); false, with null, when it has none.
@@ -52,9 +131,25 @@ public:
 
 private:
     void SetCurrentUser(CLoginUser* user);
+    bool UserMaySave() const;
+    // Takes the lock of the opened roster, or narrows the user to read-only
+    // with the message when it cannot be taken.
+    void LockOpenedRoster(const std::filesystem::path& roster);
 
     CKXDoc* document_ = nullptr;
     CLoginUser* currentUser_ = nullptr;
+
+    std::filesystem::path programFolder_;
+    std::string baseName_;
+    CIniFile profile_;
+    CIniFile environment_;
+    std::filesystem::path standAlonePath_;
+    bool standAlone_ = false;
+    std::string startupAccount_ = "tavu";
+    BackupSettings backup_;
+    RosterLock lock_;
+    std::string lastRosterPath_;
+    NowFunction now_;
     // Users made for the run by the employee database stage; they last
     // until the program ends.
     std::vector<std::unique_ptr<CLoginUser>> runUsers_;

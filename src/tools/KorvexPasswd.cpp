@@ -37,6 +37,8 @@ constexpr const char* kUsageText =
     "                           adds USER to the existing GROUP; with --windows the\n"
     "                           account of that name logs in without a password\n"
     "  reset USER               gives USER a new password\n"
+    "  group GROUP RIGHTS       adds GROUP with the rights word RIGHTS (decimal, or\n"
+    "                           hexadecimal after 0x); no password is read\n"
     "\n"
     "The password is read from standard input (one line). The file is passwd.txt\n"
     "beside the program unless --file names another.\n";
@@ -223,6 +225,29 @@ int Reset(CPasswordDatabase& database, const std::string& userName)
     return Save(database, fmt::sprintf("new password for user %s", user->GetName()));
 }
 
+int AddGroup(CPasswordDatabase& database, const std::string& groupName, const std::string& rightsText)
+{
+    database.Load();
+    if (groupName.empty())
+        return Fail("a group name cannot be empty");
+    if (std::string problem = CheckGroupNameEntry(groupName); !problem.empty())
+        return Fail(problem);
+    if (database.FindGroup(groupName) != nullptr)
+        return Fail(fmt::sprintf("group %s already exists", groupName));
+    std::uint32_t rights = 0;
+    try {
+        std::size_t used = 0;
+        const unsigned long value = std::stoul(rightsText, &used, 0);
+        if (used != rightsText.size() || (value & ~static_cast<unsigned long>(kAllUserRights)) != 0)
+            return Fail(fmt::sprintf("%s is not a rights word", rightsText));
+        rights = static_cast<std::uint32_t>(value);
+    } catch (const std::exception&) {
+        return Fail(fmt::sprintf("%s is not a rights word", rightsText));
+    }
+    database.AddGroup(std::make_unique<CLoginGroup>(groupName, rights));
+    return Save(database, fmt::sprintf("added group %s with rights 0x%x", groupName, rights));
+}
+
 int Run(const Arguments& arguments)
 {
     const std::vector<std::string>& words = arguments.words;
@@ -238,6 +263,8 @@ int Run(const Arguments& arguments)
         return Add(database, words[1], words[2], arguments.windows);
     if (command == "reset" && words.size() == 2)
         return Reset(database, words[1]);
+    if (command == "group" && words.size() == 3)
+        return AddGroup(database, words[1], words[2]);
     return Usage("unknown command or wrong number of names: " + command);
 }
 

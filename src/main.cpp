@@ -1,0 +1,96 @@
+// The korvex program: the Qt application around the core's CKXApp.
+
+#include "model/CKXDoc.h"
+#include "model/UiPort.h"
+#include "shell/CKXApp.h"
+#include "shell/CMainFrame.h"
+#include "shell/CommandLine.h"
+#include "shell/ProgramExit.h"
+#include "shell/QtMessages.h"
+#include "shell/QtPeopleDialogs.h"
+#include "view/QtFontDevice.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program's file as the core sees it: in the folder KORVEX_HOME names,
+// when set, else beside the executable, so the profile and environment are
+// looked for there by the program's base name.
+fs::path ProgramFile()
+{
+    std::error_code error;
+    fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    if (error)
+        executable = "korvex";
+    if (const char* home = std::getenv("KORVEX_HOME"); home != nullptr && *home != '\0')
+        return fs::path(home) / executable.filename();
+    return executable;
+}
+
+// The Linux account the program runs under.
+std::string AccountName()
+{
+    const passwd* entry = ::getpwuid(::geteuid());
+    return entry != nullptr && entry->pw_name != nullptr ? std::string(entry->pw_name) : std::string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    korvex::InstallQtScreenFontDevice();
+
+    korvex::QtMessages messages;
+    korvex::QtPeopleDialogs people;
+    korvex::InstallMessageUi(&messages);
+    korvex::InstallPeopleUi(&people);
+
+    korvex::CKXDoc document;
+    korvex::CKXApp app;
+    app.SetDocument(&document);
+    try {
+        const fs::path programFile = ProgramFile();
+        app.SetProgramFile(programFile);
+        app.LoadProfileSettings();
+        app.LoadEnvironment(std::nullopt, true);
+
+        const korvex::CommandLine line =
+            korvex::ParseCommandLine(korvex::JoinArguments(argc, const_cast<const char* const*>(argv)));
+        const std::string account = AccountName();
+        if (line.showInfo) {
+            QMessageBox::information(nullptr, QStringLiteral("System Information"),
+                                     QStringLiteral("User: %1\nProgram: %2")
+                                         .arg(QString::fromStdString(account),
+                                              QString::fromStdString(programFile.string())));
+        }
+        if (!app.Login(account, app.GetStartupAccount()))
+            return 0;
+
+        korvex::CMainFrame frame(app, document);
+        if (!line.rosterName.empty()) {
+            frame.OpenRoster(QString::fromStdString(line.rosterName));
+            if (document.GetPathName().empty())
+                return 1;  // the named roster was not opened
+        }
+        frame.show();
+        const int code = application.exec();
+        app.ExitInstance();
+        korvex::InstallUi(nullptr);
+        return code;
+    } catch (const korvex::ProgramExit& exit) {
+        korvex::InstallUi(nullptr);
+        return exit.ExitCode();
+    }
+}

@@ -1,0 +1,174 @@
+// Opening, saving and closing rosters, and the lock file that keeps a second
+// instance of the program from saving over the first one's roster.
+
+#include "shell/CKXApp.h"
+
+#include "base/ErrorLog.h"
+#include "base/MessagePort.h"
+#include "model/CKXDoc.h"
+#include "model/RosterFile.h"
+#include "model/UserRight.h"
+#include "shell/CLoginUser.h"
+#include "shell/CommandLine.h"
+
+#include <cstring>
+#include <ctime>
+
+namespace korvex {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The roster's name as the title shows it.
+std::string TitleOf(const CKXDoc& document)
+{
+    const fs::path& path = document.GetPathName();
+    return path.empty() ? std::string("Untitled") : path.filename().string();
+}
+
+}  // namespace
+
+bool CKXApp::UserMaySave() const
+{
+    return currentUser_ != nullptr && currentUser_->HasRight(kSaveRights);
+}
+
+void CKXApp::ReleaseLock()
+{
+    lock_.Release();
+}
+
+bool CKXApp::SaveModified()
+{
+    if (document_ == nullptr || !document_->IsModified())
+        return true;
+    if (!UserMaySave()) {
+        // Nothing can be saved: the changes are given up without a question.
+        document_->SetModifiedFlag(false);
+        return true;
+    }
+    switch (MessageUi().AskYesNoCancel(fmt::sprintf("Save changes to %s?", TitleOf(*document_)))) {
+    case Answer::Yes:
+        return SaveDocument();
+    case Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CKXApp::SaveDocument(std::optional<fs::path> path)
+{
+    if (document_ == nullptr)
+        return false;
+    if (!UserMaySave()) {
+        ShowMessageF("The roster is read-only and cannot be saved.");
+        return false;
+    }
+    const fs::path target = path.value_or(document_->GetPathName());
+    if (target.empty()) {
+        ShowMessageF("The roster has no file name to be saved under.");
+        return false;
+    }
+    if (!SaveRosterFile(*document_, target))
+        return false;
+    // Saved under another name: that file is now the one held.
+    if (path && lock_.GetPath() != RosterLock::LockPathFor(target)) {
+        lock_.Release();
+        LockOpenedRoster(target);
+    }
+    lastRosterPath_ = target.string();
+    return true;
+}
+
+void CKXApp::LockOpenedRoster(const fs::path& roster)
+{
+    const fs::path lockPath = RosterLock::LockPathFor(roster);
+    const std::time_t now = now_ ? now_() : std::time(nullptr);
+    const std::string user = currentUser_ != nullptr ? currentUser_->GetName() : std::string();
+    if (const int error = lock_.Take(lockPath, user, now); error != 0) {
+        ShowMessageF("Unable to lock file (%s, %d). Continuing in read-only mode.", lockPath.string(), error);
+        if (currentUser_ != nullptr)
+            currentUser_->RevokeRight(UserRight::NotReadOnly);
+    }
+}
+
+bool CKXApp::OpenDocumentFile(std::string_view name)
+{
+    if (document_ == nullptr)
+        return false;
+    const std::string unquoted = UnquoteRosterName(name);
+    const fs::path roster(unquoted);
+
+    // The next roster is opened with the group's rights again; until it is
+    // open, the roster open now keeps its own (perhaps read-only) rights.
+    CLoginUser* user = currentUser_;
+    const bool narrowedNow = user != nullptr && user->HasRightsOverride();
+    const auto keepRightsOfOpenRoster = [&] {
+        if (narrowedNow)
+            user->RevokeRight(UserRight::NotReadOnly);
+    };
+    if (user != nullptr)
+        user->ClearRightsOverride();
+
+    bool readOnly = false;
+    if (UserMaySave()) {
+        const fs::path lockPath = RosterLock::LockPathFor(roster);
+        const bool ownLock = lock_.IsHeld() && lock_.GetPath() == lockPath;
+        if (!ownLock) {
+            if (const std::optional<LockHolder> holder = RosterLock::FindHolder(lockPath)) {
+                const Answer answer = MessageUi().AskYesNo(fmt::sprintf(
+                    "This document has been opened by %s since %s. Do you wish to continue in read-only mode?",
+                    holder->user, CtimeText(static_cast<std::time_t>(holder->openedAt))));
+                if (answer != Answer::Yes) {
+                    keepRightsOfOpenRoster();
+                    return false;
+                }
+                readOnly = true;
+            }
+        }
+    }
+
+    keepRightsOfOpenRoster();
+    if (!SaveModified())
+        return false;
+    if (user != nullptr)
+        user->ClearRightsOverride();
+
+    ReleaseLock();
+    if (!OpenRosterFile(*document_, roster))
+        return false;
+    // The roster brought its own environment: that file is the one in use now.
+    environment_ = CIniFile(CompanionEnvironmentPath(roster, CKXDoc::kFileVersion).string());
+    standAlone_ = false;
+    if (readOnly)
+        user->RevokeRight(UserRight::NotReadOnly);
+    else if (UserMaySave())
+        LockOpenedRoster(roster);
+    lastRosterPath_ = unquoted;
+    return true;
+}
+
+bool CKXApp::OnFileClose()
+{
+    if (!SaveModified())
+        return false;
+    ReleaseLock();
+    if (document_ != nullptr) {
+        document_->DeleteContents();
+        document_->SetPathName({});
+        document_->SetModifiedFlag(false);
+    }
+    return true;
+}
+
+bool CKXApp::ReopenDocument()
+{
+    const std::string path = lastRosterPath_;
+    if (!OnFileClose() || path.empty())
+        return false;
+    return OpenDocumentFile(path);
+}
+
+}  // namespace korvex

@@ -1,0 +1,132 @@
+// The application's start-up and exit steps that need no window: the
+// program's paths, the profile and the environment file.
+
+#include "shell/CKXApp.h"
+
+#include "base/ErrorLog.h"
+#include "model/EnvironmentFile.h"
+#include "model/HolTab.h"
+#include "model/ReservedName.h"
+#include "model/TemplateList.h"
+#include "platform/ProfileText.h"
+#include "platform/WholeFile.h"
+#include "shell/CLoginUser.h"
+#include "shell/CPasswordDatabase.h"
+
+namespace korvex {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kBackupSection = "Backup";
+constexpr const char* kLoginSection = "Login";
+
+// The file's bytes; empty when it cannot be read.
+std::string FileBytes(const fs::path& file)
+{
+    int error = 0;
+    return ReadWholeFile(file, error).value_or(std::string());
+}
+
+}  // namespace
+
+void CKXApp::SetProgramFile(const fs::path& programFile)
+{
+    programFolder_ = programFile.parent_path();
+    baseName_ = programFile.stem().string();
+    if (baseName_.empty())
+        baseName_ = programFile.filename().string();
+    standAlonePath_ = programFolder_ / (baseName_ + ".env");
+    ConfigurePasswordDatabase(programFolder_ / "passwd.txt");
+}
+
+void CKXApp::LoadProfileSettings()
+{
+    profile_ = CIniFile((programFolder_ / (baseName_ + ".ini")).string());
+    HolidayTable().Load(profile_);
+    try {
+        backup_.autoBackup = profile_.GetInt(kBackupSection, "AutoBackup", 0) != 0;
+        backup_.backupDir = profile_.GetString(kBackupSection, "BackupDir", "");
+        startupAccount_ = profile_.GetString(kLoginSection, "StartupAccount", "tavu");
+        SetReservedName(profile_.GetString(kLoginSection, "ReservedName", "sysmaster"));
+    } catch (const ProfileError& error) {
+        ShowMessageF("%s", error.what());
+    }
+}
+
+bool CKXApp::LoadEnvironment(std::optional<fs::path> path, bool standAlone)
+{
+    if (path) {
+        environment_ = CIniFile(path->string());
+    } else if (environment_.GetPath().empty() || standAlone_ != standAlone) {
+        environment_ = CIniFile(standAlonePath_.string());
+    }
+    standAlone_ = standAlone;
+    if (standAlone_)
+        standAlonePath_ = environment_.GetPath();
+    try {
+        korvex::LoadEnvironment(environment_);
+    } catch (const ProfileError& error) {
+        ShowMessageF("%s", error.what());
+        return false;
+    }
+    return true;
+}
+
+bool CKXApp::SaveEnvironment(std::optional<fs::path> path)
+{
+    if (path)
+        environment_ = CIniFile(path->string());
+    if (environment_.GetPath().empty()) {
+        ShowMessageF("The environment has no file to be saved to.");
+        return false;
+    }
+    try {
+        korvex::SaveEnvironment(environment_);
+    } catch (const ProfileError& error) {
+        ShowMessageF("%s", error.what());
+        return false;
+    }
+    return true;
+}
+
+void CKXApp::ClearEnvironment()
+{
+    environment_ = CIniFile();
+    korvex::ClearEnvironment();
+}
+
+void CKXApp::AdoptEnvironmentForRoster(const std::string& templateName)
+{
+    standAlone_ = false;
+    KeepOnlyTemplate(templateName);
+}
+
+void CKXApp::ExitInstance()
+{
+    ReleaseLock();
+    if (currentUser_ != nullptr)
+        currentUser_->ClearRightsOverride();
+    // The stand-alone environment is written back only when it changed, and
+    // an environment without a file is never written anywhere.
+    if (standAlone_ && !environment_.GetPath().empty()) {
+        try {
+            if (RenderEnvironment(environment_) != FileBytes(environment_.GetPath()))
+                korvex::SaveEnvironment(environment_);
+        } catch (const ProfileError& error) {
+            ShowMessageF("%s", error.what());
+        }
+    }
+    if (!profile_.GetPath().empty()) {
+        try {
+            profile_.WriteInt(kBackupSection, "AutoBackup", backup_.autoBackup ? 1 : 0);
+            profile_.WriteString(kBackupSection, "BackupDir", backup_.backupDir);
+        } catch (const ProfileError& error) {
+            ShowMessageF("%s", error.what());
+        }
+    }
+    ResetPasswordDatabase();
+}
+
+}  // namespace korvex

@@ -1,0 +1,422 @@
+#include "shell/CMainFrame.h"
+
+#include "base/ErrorLog.h"
+#include "model/CKXDoc.h"
+#include "model/UserRight.h"
+#include "shell/CKXApp.h"
+#include "shell/CLoginGroup.h"
+#include "shell/CLoginUser.h"
+#include "shell/CPasswordDatabase.h"
+#include "shell/PaneLayout.h"
+#include "platform/ProfileText.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace korvex {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kRecentFiles = 4;
+constexpr const char* kRecentSection = "Recent File List";
+const QString kRosterFilter = QStringLiteral("Korvex Files (*.ros *.ROS);;All Files (*)");
+const QString kEnvironmentFilter = QStringLiteral("Korvex Env (*.env *.ENV);;All Files (*)");
+// Qt's own file dialog: the desktop's may wait on a session service that a
+// plain X session lacks.
+constexpr QFileDialog::Options kFileDialogOptions = QFileDialog::DontUseNativeDialog;
+
+QWidget* EmptyPane(QWidget* parent, const char* name)
+{
+    auto* pane = new QFrame(parent);
+    pane->setObjectName(QString::fromLatin1(name));
+    pane->setFrameShape(QFrame::StyledPanel);
+    return pane;
+}
+
+// A status pane wide enough for the sample text.
+QLabel* StatusPane(QWidget* parent, const QString& sample)
+{
+    auto* pane = new QLabel(parent);
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(sample));
+    return pane;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CKXApp& app, CKXDoc& document, QWidget* parent)
+    : QMainWindow(parent), app_(app), document_(document)
+{
+    BuildMenus();
+    BuildToolBar();
+    BuildStatusBar();
+    BuildPanes();
+    RebuildMenus();
+    SetUserPane();
+    SetEnvPane(app_.GetEnvironmentFile().GetPath());
+    SetTotalsPane({});
+    resize(1000, 700);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+QAction* CMainFrame::AddAction(QMenu* menu, const QString& text, void (CMainFrame::*handler)())
+{
+    QAction* action = menu->addAction(text);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+}
+
+void CMainFrame::AddDisabled(QMenu* menu, const QStringList& entries)
+{
+    for (const QString& entry : entries) {
+        if (entry.isEmpty()) {
+            menu->addSeparator();
+            continue;
+        }
+        menu->addAction(entry)->setEnabled(false);
+    }
+}
+
+void CMainFrame::BuildMenus()
+{
+    fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
+    fileMenu_->addAction(QStringLiteral("&New...\tCtrl+N"))->setEnabled(false);
+    AddAction(fileMenu_, QStringLiteral("&Open...\tCtrl+O"), &CMainFrame::OnFileOpen)->setShortcut(QKeySequence::Open);
+    closeAction_ = AddAction(fileMenu_, QStringLiteral("&Close"), &CMainFrame::OnFileClose);
+    saveAction_ = AddAction(fileMenu_, QStringLiteral("&Save\tCtrl+S"), &CMainFrame::OnFileSave);
+    saveAction_->setShortcut(QKeySequence::Save);
+    saveAsAction_ = AddAction(fileMenu_, QStringLiteral("Save &As..."), &CMainFrame::OnFileSaveAs);
+    QMenu* environment = fileMenu_->addMenu(QStringLiteral("&Environment"));
+    environment->addAction(QStringLiteral("&New Environment..."))->setEnabled(false);
+    envOpenAction_ = AddAction(environment, QStringLiteral("&Open Environment..."), &CMainFrame::OnEnvironmentOpen);
+    envSaveAction_ = AddAction(environment, QStringLiteral("&Save Environment..."), &CMainFrame::OnEnvironmentSave);
+    fileMenu_->addSeparator();
+    AddDisabled(fileMenu_, {QStringLiteral("&Print...\tCtrl+P"), QStringLiteral("Print Pre&view"),
+                            QStringLiteral("P&rint Setup..."), QStringLiteral("Page Set&up..."), QString()});
+    AddDisabled(fileMenu_->addMenu(QStringLiteral("&Import")),
+                {QStringLiteral("Personnel details..."), QStringLiteral("Activity Totals..."),
+                 QStringLiteral("Activity Definitions..."), QStringLiteral("Activities..."),
+                 QStringLiteral("Relief Selectors..."), QStringLiteral("Events...")});
+    AddDisabled(fileMenu_->addMenu(QStringLiteral("Ex&port")),
+                {QStringLiteral("Personnel details"), QStringLiteral("Activity Data..."),
+                 QStringLiteral("Activity Totals..."), QStringLiteral("Activity Definitions..."),
+                 QStringLiteral("Relief Selectors..."), QStringLiteral("Selected Activities..."),
+                 QStringLiteral("Personal Roster...")});
+    fileMenu_->addSeparator();
+    recentMenu_ = fileMenu_->addMenu(QStringLiteral("Recent &Files"));
+    RebuildRecentFiles();
+    fileMenu_->addSeparator();
+    AddAction(fileMenu_, QStringLiteral("&Login As..."), &CMainFrame::OnLoginAs);
+    AddAction(fileMenu_, QStringLiteral("C&hange Password..."), &CMainFrame::OnChangePassword);
+    AddDisabled(fileMenu_, {QStringLiteral("&Users and Groups...")});
+    fileMenu_->addSeparator();
+    QAction* exit = fileMenu_->addAction(QStringLiteral("E&xit"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    AddDisabled(menuBar()->addMenu(QStringLiteral("&Edit")),
+                {QStringLiteral("&Undo\tCtrl+Z"), QString(), QStringLiteral("Cu&t\tCtrl+X"),
+                 QStringLiteral("&Copy\tCtrl+C"), QStringLiteral("&Paste\tCtrl+V"), QString(),
+                 QStringLiteral("&Find Name...\tCtrl+F"), QStringLiteral("&Goto Date..."),
+                 QStringLiteral("&Events..."), QStringLiteral("F&onts/Colors"), QStringLiteral("&Settings...")});
+    AddDisabled(menuBar()->addMenu(QStringLiteral("&View")),
+                {QStringLiteral("&Toolbar"), QStringLiteral("&Status Bar"), QStringLiteral("View &Group"),
+                 QStringLiteral("&Line Totals"), QStringLiteral("&Column Totals"), QStringLiteral("&Active"),
+                 QStringLiteral("&Retired"), QStringLiteral("Last &Errors..."), QStringLiteral("Relief &Trace..."),
+                 QStringLiteral("&Preferences Log..."), QStringLiteral("Roster C&odes")});
+    rosterMenu_ = menuBar()->addMenu(QStringLiteral("&Roster"));
+    AddDisabled(rosterMenu_, {QStringLiteral("&Properties..."), QStringLiteral("&Templates..."),
+                              QStringLiteral("&Environment"), QStringLiteral("Totals &Settings"),
+                              QStringLiteral("P&references Settings..."),
+                              QStringLiteral("&Apply All Personal Prefs"),
+                              QStringLiteral("Reset &Carry-over totals")});
+    reportsMenu_ = menuBar()->addMenu(QStringLiteral("R&eports"));
+    AddDisabled(reportsMenu_, {QStringLiteral("&Unapproved Leave"), QStringLiteral("A&pproved Leave"),
+                               QStringLiteral("A&ll Leave"), QStringLiteral("Absentee &Report...")});
+    AddDisabled(menuBar()->addMenu(QStringLiteral("&Help")),
+                {QStringLiteral("&Help Topics"), QStringLiteral("&About Korvex...")});
+}
+
+void CMainFrame::BuildToolBar()
+{
+    QToolBar* bar = addToolBar(QStringLiteral("Toolbar"));
+    bar->setObjectName(QStringLiteral("toolbar"));
+    const auto button = [&](const QString& text, QAction* action = nullptr) {
+        QAction* added = bar->addAction(text);
+        if (action != nullptr) {
+            connect(added, &QAction::triggered, action, &QAction::trigger);
+            connect(action, &QAction::changed, added, [added, action] { added->setEnabled(action->isEnabled()); });
+            added->setEnabled(action->isEnabled());
+        } else {
+            added->setEnabled(false);
+        }
+    };
+    button(QStringLiteral("New"));
+    button(QStringLiteral("Open"), FindAction(QStringLiteral("&Open...")));
+    button(QStringLiteral("Save"), saveAction_);
+    bar->addSeparator();
+    button(QStringLiteral("Cut"));
+    button(QStringLiteral("Copy"));
+    button(QStringLiteral("Paste"));
+    bar->addSeparator();
+    button(QStringLiteral("Print"));
+    bar->addSeparator();
+    button(QStringLiteral("Revert"));
+    bar->addSeparator();
+    button(QStringLiteral("Active"));
+    button(QStringLiteral("Retired"));
+    bar->addSeparator();
+    button(QStringLiteral("Bigger Font"));
+    button(QStringLiteral("Smaller Font"));
+    bar->addSeparator();
+    button(QStringLiteral("About"));
+    button(QStringLiteral("Help"));
+}
+
+void CMainFrame::BuildStatusBar()
+{
+    envPane_ = StatusPane(this, QStringLiteral("Env: some_basename.env"));
+    totalsPane_ = StatusPane(this, QStringLiteral("Totals: 88/88/8888 to 88/88/8888"));
+    userPane_ = StatusPane(this, QStringLiteral("Administrator[AdminGroup]"));
+    statusBar()->addPermanentWidget(envPane_);
+    statusBar()->addPermanentWidget(totalsPane_);
+    statusBar()->addPermanentWidget(userPane_);
+}
+
+void CMainFrame::BuildPanes()
+{
+    auto* container = new QWidget(this);
+    auto* grid = new QGridLayout(container);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    headerPane_ = EmptyPane(container, "header");
+    namesPane_ = EmptyPane(container, "names");
+    gridPane_ = EmptyPane(container, "grid");
+    lineTotalsPane_ = EmptyPane(container, "lineTotals");
+    lineTotalsPane_->hide();
+    grid->addWidget(headerPane_, 0, 0, 1, 3);
+    grid->addWidget(namesPane_, 1, 0);
+    grid->addWidget(gridPane_, 1, 1);
+    grid->addWidget(lineTotalsPane_, 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(1, 1);
+    setCentralWidget(container);
+}
+
+QAction* CMainFrame::FindAction(const QString& text) const
+{
+    for (QAction* action : findChildren<QAction*>()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == text)
+            return action;
+    }
+    return nullptr;
+}
+
+void CMainFrame::SetEnvPane(const fs::path& path)
+{
+    const std::string name = path.empty() ? std::string("<None>") : path.filename().string();
+    envPane_->setText(QStringLiteral("Env: %1").arg(QString::fromStdString(name)));
+}
+
+void CMainFrame::SetUserPane()
+{
+    const CLoginUser* user = app_.GetCurrentUser();
+    if (user == nullptr) {
+        userPane_->clear();
+        return;
+    }
+    const std::string group = user->GetGroup() != nullptr ? user->GetGroup()->GetName() : std::string();
+    userPane_->setText(QString::fromStdString(user->GetName() + "[" + group + "]"));
+}
+
+void CMainFrame::SetTotalsPane(const std::string& text)
+{
+    totalsPane_->setText(QString::fromStdString(text));
+}
+
+void CMainFrame::LayoutPanes()
+{
+    // The panes report no content size of their own yet: they are laid out
+    // at the frame's fixed share until the roster window fills them.
+    PaneSizes sizes;
+    sizes.namesWidth = namesPane_->sizeHint().width();
+    sizes.totalsWidth = lineTotalsPane_->isVisible() ? lineTotalsPane_->sizeHint().width() : 0;
+    const PaneLayout layout = ComputePaneLayout(centralWidget()->width(), sizes);
+    namesPane_->setFixedWidth(std::max(layout.namesWidth, 0));
+    headerPane_->setFixedHeight(layout.headerHeight);
+    gridPane_->setMinimumHeight(layout.rowHeight);
+}
+
+void CMainFrame::RebuildMenus()
+{
+    const CLoginUser* user = app_.GetCurrentUser();
+    const bool reports = user != nullptr && user->HasRight(UserRight::AccessReports);
+    rosterMenu_->setEnabled(reports);
+    reportsMenu_->setEnabled(reports);
+    UpdateCommands();
+}
+
+void CMainFrame::UpdateCommands()
+{
+    const CLoginUser* user = app_.GetCurrentUser();
+    const bool maySave = user != nullptr && user->HasRight(kSaveRights);
+    const bool hasTemplate = !document_.GetTemplateName().empty();
+    saveAction_->setEnabled(maySave && document_.HasLines());
+    saveAsAction_->setEnabled(maySave && document_.HasLines());
+    closeAction_->setEnabled(hasTemplate);
+    const bool templates = user != nullptr && user->HasRight(UserRight::CreateTemplates);
+    const bool newRosters = user != nullptr && user->HasRight(UserRight::CreateNewRosters);
+    envOpenAction_->setEnabled((templates || newRosters) && !hasTemplate);
+    envSaveAction_->setEnabled(templates && !hasTemplate);
+    const fs::path& path = document_.GetPathName();
+    setWindowTitle(QStringLiteral("%1 - Korvex")
+                       .arg(path.empty() ? QStringLiteral("Untitled") : QString::fromStdString(path.filename().string())));
+}
+
+void CMainFrame::OpenRoster(const QString& path)
+{
+    if (app_.OpenDocumentFile(path.toStdString()))
+        RememberRecentFile(app_.GetLastRosterPath());
+    SetEnvPane(app_.GetEnvironmentFile().GetPath());
+    LayoutPanes();
+    UpdateCommands();
+}
+
+bool CMainFrame::SaveRosterAs(const QString& path)
+{
+    const bool saved = app_.SaveDocument(fs::path(path.toStdString()));
+    if (saved)
+        RememberRecentFile(path.toStdString());
+    UpdateCommands();
+    return saved;
+}
+
+void CMainFrame::OnFileOpen()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), QString(), kRosterFilter, nullptr, kFileDialogOptions);
+    if (!path.isEmpty())
+        OpenRoster(path);
+}
+
+void CMainFrame::OnFileSave()
+{
+    if (document_.GetPathName().empty()) {
+        OnFileSaveAs();
+        return;
+    }
+    app_.SaveDocument();
+    UpdateCommands();
+}
+
+void CMainFrame::OnFileSaveAs()
+{
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Save As"), QString::fromStdString(document_.GetPathName().string()), kRosterFilter, nullptr, kFileDialogOptions);
+    if (!path.isEmpty())
+        SaveRosterAs(path);
+}
+
+void CMainFrame::OnFileClose()
+{
+    app_.OnFileClose();
+    UpdateCommands();
+}
+
+void CMainFrame::OnLoginAs()
+{
+    // The roster is offered for saving under the user who changed it.
+    if (!app_.SaveModified())
+        return;
+    if (!app_.Login({}, {}))
+        return;
+    app_.ReopenDocument();
+    RebuildMenus();
+    SetUserPane();
+}
+
+void CMainFrame::OnChangePassword()
+{
+    if (CLoginUser* user = app_.GetCurrentUser())
+        GetPasswordDatabase().ChangePassword(*user);
+}
+
+void CMainFrame::OnEnvironmentOpen()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open Environment"), QString(),
+                                                      kEnvironmentFilter, nullptr, kFileDialogOptions);
+    if (path.isEmpty())
+        return;
+    app_.LoadEnvironment(fs::path(path.toStdString()), true);
+    SetEnvPane(app_.GetEnvironmentFile().GetPath());
+}
+
+void CMainFrame::OnEnvironmentSave()
+{
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Save Environment"), QString::fromStdString(app_.GetEnvironmentFile().GetPath()),
+        kEnvironmentFilter, nullptr, kFileDialogOptions);
+    if (path.isEmpty())
+        return;
+    app_.SaveEnvironment(fs::path(path.toStdString()));
+    SetEnvPane(app_.GetEnvironmentFile().GetPath());
+}
+
+void CMainFrame::OnRecentFile()
+{
+    if (auto* action = qobject_cast<QAction*>(sender()))
+        OpenRoster(action->data().toString());
+}
+
+void CMainFrame::RememberRecentFile(const std::string& path)
+{
+    CIniFile& profile = app_.GetProfile();
+    if (profile.GetPath().empty() || path.empty())
+        return;
+    std::vector<std::string> files {path};
+    for (int i = 1; i <= kRecentFiles; ++i) {
+        const std::string file = profile.GetString(kRecentSection, "File" + std::to_string(i), "");
+        if (!file.empty() && file != path)
+            files.push_back(file);
+    }
+    files.resize(std::min<std::size_t>(files.size(), kRecentFiles));
+    try {
+        for (std::size_t i = 0; i < files.size(); ++i)
+            profile.WriteString(kRecentSection, "File" + std::to_string(i + 1), files[i]);
+    } catch (const ProfileError& error) {
+        ShowMessageF("%s", error.what());
+    }
+    RebuildRecentFiles();
+}
+
+void CMainFrame::RebuildRecentFiles()
+{
+    recentMenu_->clear();
+    CIniFile& profile = app_.GetProfile();
+    for (int i = 1; i <= kRecentFiles && !profile.GetPath().empty(); ++i) {
+        const std::string file = profile.GetString(kRecentSection, "File" + std::to_string(i), "");
+        if (file.empty())
+            continue;
+        QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i).arg(QString::fromStdString(file)));
+        action->setData(QString::fromStdString(file));
+        connect(action, &QAction::triggered, this, &CMainFrame::OnRecentFile);
+    }
+    recentMenu_->setEnabled(!recentMenu_->isEmpty());
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (app_.SaveModified())
+        event->accept();
+    else
+        event->ignore();
+}
+
+}  // namespace korvex

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <filesystem>
+#include <string>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QWidget;
+
+namespace korvex {
+
+class CKXApp;
+class CKXDoc;
+
+// The program's one top-level window: the toolbar, the status bar with the
+// environment, totals period and user panes, the pane container of the
+// roster window (date header above names, grid and line totals) and the
+// menus. The File menu's commands run here; entries whose windows are not
+// part of the program yet stay disabled.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    CMainFrame(CKXApp& app, CKXDoc& document, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // Status panes 1 and 3: "Env: <file name>" ("<None>" without one) and
+    // "<user>[<login group>]".
+    void SetEnvPane(const std::filesystem::path& path);
+    void SetUserPane();
+    void SetTotalsPane(const std::string& text);
+    QLabel* EnvPane() const { return envPane_; }
+    QLabel* TotalsPane() const { return totalsPane_; }
+    QLabel* UserPane() const { return userPane_; }
+
+    // The panes' column widths and row heights from their content sizes.
+    void LayoutPanes();
+    // Greys or enables the menus by the user's rights, and the title.
+    void RebuildMenus();
+
+    // The File menu's commands (also reached from tests).
+    QAction* FindAction(const QString& text) const;
+    void OpenRoster(const QString& path);
+    bool SaveRosterAs(const QString& path);
+    void UpdateCommands();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildActions();
+    void BuildMenus();
+    void BuildToolBar();
+    void BuildStatusBar();
+    void BuildPanes();
+    QAction* AddAction(QMenu* menu, const QString& text, void (CMainFrame::*handler)());
+    void AddDisabled(QMenu* menu, const QStringList& entries);
+
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFileClose();
+    void OnLoginAs();
+    void OnChangePassword();
+    void OnEnvironmentOpen();
+    void OnEnvironmentSave();
+    void OnRecentFile();
+    void RememberRecentFile(const std::string& path);
+    void RebuildRecentFiles();
+
+    CKXApp& app_;
+    CKXDoc& document_;
+    QLabel* envPane_ = nullptr;
+    QLabel* totalsPane_ = nullptr;
+    QLabel* userPane_ = nullptr;
+    QWidget* headerPane_ = nullptr;
+    QWidget* namesPane_ = nullptr;
+    QWidget* gridPane_ = nullptr;
+    QWidget* lineTotalsPane_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    QMenu* rosterMenu_ = nullptr;
+    QMenu* reportsMenu_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QAction* saveAsAction_ = nullptr;
+    QAction* closeAction_ = nullptr;
+    QAction* envOpenAction_ = nullptr;
+    QAction* envSaveAction_ = nullptr;
+};
+
+}  // namespace korvex
