@@ -293,7 +293,7 @@ TEST_F(SelectorFunctionsTest, LeastAndMostWorkInTheCurrentCycle)
     SetLine(Person("X"), "DOOODOODDDDDDD");
     SetLine(Person("Y"), "DDNNOOODOOOOOO");
     SetLine(Person("Z"), "OOOLLDd.......");
-    SetLine(Person("W"), "SSDDDOOOOOOOOO");
+    SetLine(Person("W"), "SSDDD#OOOOOOOO");  // day 5 is not counted
     struct Window {
         const char* name;
         std::uint16_t cycle;  // long-cycle length
