@@ -10,6 +10,7 @@
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
 #include "model/RstrTemplateC.h"
+#include "support/CKXDocTestAccess.h"
 #include "support/SharedTables.h"
 
 #include <benchmark/benchmark.h>
@@ -99,7 +100,7 @@ std::unique_ptr<CKXDoc> MakeRoster(bool withRules)
     }
     document->ApplyTemplate(rosterTemplate);
     for (std::int32_t g = 0; g < kGroups; ++g) {
-        RstrGroupC* group = document->GetGroups().Add(std::make_unique<RstrGroupC>("Group " + std::to_string(g + 1)));
+        RstrGroupC* group = CKXDocTestAccess::Groups(*document).Add(std::make_unique<RstrGroupC>("Group " + std::to_string(g + 1)));
         for (std::int32_t p = 0; p < kPeoplePerGroup; ++p) {
             group->AddPerson(std::make_unique<RstrPersonC>(group, "Person " + std::to_string(p + 1),
                                                            document->GetStartDate(), 0));

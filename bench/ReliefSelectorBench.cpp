@@ -12,6 +12,7 @@
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
 #include "platform/Clock.h"
+#include "support/CKXDocTestAccess.h"
 #include "support/SharedTables.h"
 
 #include <benchmark/benchmark.h>
@@ -57,7 +58,7 @@ std::unique_ptr<CKXDoc> MakeRoster()
     document->SetDayCount(kDays);
     document->SetMajorCycleLength(28);
     for (std::int32_t g = 0; g < kGroups; ++g) {
-        RstrGroupC* group = document->GetGroups().Add(std::make_unique<RstrGroupC>("G" + std::to_string(g)));
+        RstrGroupC* group = CKXDocTestAccess::Groups(*document).Add(std::make_unique<RstrGroupC>("G" + std::to_string(g)));
         for (std::int32_t p = 0; p < kPeoplePerGroup; ++p) {
             RstrPersonC* person = group->AddPerson(
                 std::make_unique<RstrPersonC>(group, "P" + std::to_string(g) + "_" + std::to_string(p), kStart, kDays));

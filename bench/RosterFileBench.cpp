@@ -26,6 +26,7 @@
 #include "model/RstrTemplateC.h"
 #include "model/TemplateList.h"
 #include "platform/Archive.h"
+#include "support/CKXDocTestAccess.h"
 #include "support/SharedTables.h"
 
 #include <benchmark/benchmark.h>
@@ -109,7 +110,7 @@ std::unique_ptr<CKXDoc> MakeRoster()
     document->SetDayCount(kDays);
     std::int32_t index = 0;
     for (std::int32_t g = 0; g < kGroups; ++g) {
-        RstrGroupC* group = document->GetGroups().Add(std::make_unique<RstrGroupC>(fmt::format("Group {}", g + 1)));
+        RstrGroupC* group = CKXDocTestAccess::Groups(*document).Add(std::make_unique<RstrGroupC>(fmt::format("Group {}", g + 1)));
         for (std::int32_t p = 0; p < kPeoplePerGroup; ++p, ++index) {
             RstrPersonC* person = group->AddPerson(std::make_unique<RstrPersonC>(
                 group, fmt::format("Person {}", index + 1), document->GetStartDate(), kDays));

@@ -101,10 +101,10 @@ ActFilter::~ActFilter() = default;
 ActFilter::ActFilter(ActFilter&&) noexcept = default;
 ActFilter& ActFilter::operator=(ActFilter&&) noexcept = default;
 
-int ActFilter::Parse(std::string_view text)
+ParseStatus ActFilter::Parse(std::string_view text)
 {
     source_.assign(text);
-    status_ = 1;
+    status_ = ParseStatus::Compiled;
     ParseAll();
     return status_;
 }
@@ -497,7 +497,7 @@ std::string_view ActFilter::TokenText() const
 
 void ActFilter::ShowError(const char* message)
 {
-    status_ = 0;
+    status_ = ParseStatus::Stopped;
     if (errorShown_) {
         return;
     }

@@ -13,6 +13,12 @@ namespace korvex {
 class ExprNode;
 class ValNode;
 
+// How the last compilation of a customisation text ended.
+enum class ParseStatus {
+    Stopped = 0,   // an error ended it; the rules before the error stand
+    Compiled = 1,  // no rule error
+};
+
 // A compiled pattern customisation: an ordered list of rules of the form
 //   if ( condition ) put value ;
 // applied to one day at a time. Parse compiles a text; the first compile
@@ -26,7 +32,7 @@ public:
     // Longest token, in bytes; a longer literal or symbol goes on as a new token.
     static constexpr std::size_t kMaxTokenLength = 127;
 
-    // No source, no rules, status 1.
+    // No source, no rules, compiled.
     ActFilter();
     ~ActFilter();
 
@@ -35,15 +41,14 @@ public:
     ActFilter(ActFilter&&) noexcept;
     ActFilter& operator=(ActFilter&&) noexcept;
 
-    // Keeps a copy of the text and compiles it; returns the status:
-    // 1 compiled without a rule error, 0 stopped at an error.
-    int Parse(std::string_view text);
+    // Keeps a copy of the text and compiles it; returns how it ended.
+    ParseStatus Parse(std::string_view text);
     // Runs the rules in order: each rule whose condition holds puts its value
     // into the context's symbol, which later rules see as %sym. Returns the
     // final symbol: the context's own, valid until the context changes.
     const std::string& Apply(CustomisationContext& context) const;
 
-    int GetStatus() const { return status_; }
+    ParseStatus GetStatus() const { return status_; }
     const std::string& GetSource() const { return source_; }
 
 private:
@@ -110,7 +115,7 @@ private:
     std::string ErrorWindow() const;
 
     std::string source_;
-    int status_ = 1;
+    ParseStatus status_ = ParseStatus::Compiled;
     std::vector<std::unique_ptr<ExprNode>> rules_;
 
     // Compilation state: the current token, where it starts (the scan

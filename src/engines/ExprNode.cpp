@@ -43,7 +43,7 @@ std::int32_t Wrap(std::int64_t value)
 }  // namespace
 
 ExprNode::ExprNode(Kind kind, std::unique_ptr<ValNode> left, std::unique_ptr<ValNode> right)
-    : ValNode(IsArithmetic(kind) ? kNumber : kText),
+    : ValNode(IsArithmetic(kind) ? ValueType::Number : ValueType::Text),
       kind_(kind),
       operands_(OperandsFor(*left, *right)),
       left_(std::move(left)),
@@ -195,10 +195,10 @@ ExprNode::Operands ExprNode::OperandsFor(const ValNode& left, const ValNode& rig
     if (leftText && rightText) {
         return Operands::Texts;
     }
-    if (left.GetValueType() == kDate && rightText) {
+    if (left.GetValueType() == ValueType::Date && rightText) {
         return Operands::DateText;
     }
-    if (leftText && right.GetValueType() == kDate) {
+    if (leftText && right.GetValueType() == ValueType::Date) {
         return Operands::TextDate;
     }
     return Operands::Numbers;

@@ -7,7 +7,7 @@ namespace korvex {
 // The base of the built-in functions of two arguments; they yield numbers.
 class Fn2ParamNode : public ValNode {
 protected:
-    Fn2ParamNode() : ValNode(kNumber) {}
+    Fn2ParamNode() : ValNode(ValueType::Number) {}
 };
 
 }  // namespace korvex

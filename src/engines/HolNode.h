@@ -10,7 +10,7 @@ namespace korvex {
 // person's holiday calendar, else 0. The symbol written is not read.
 class HolNode : public ValNode {
 public:
-    HolNode() : ValNode(kNumber) {}
+    HolNode() : ValNode(ValueType::Number) {}
 
     std::int32_t Evaluate(const CustomisationContext& context) const override;
 };

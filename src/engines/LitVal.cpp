@@ -24,7 +24,7 @@ int CountDateParts(std::string_view text)
 }  // namespace
 
 LitVal::LitVal(std::string_view text)
-    : ValNode(kText), text_(text), number_(ReadDecimal(text)), takesCurrentYear_(CountDateParts(text) == 2)
+    : ValNode(ValueType::Text), text_(text), number_(ReadDecimal(text)), takesCurrentYear_(CountDateParts(text) == 2)
 {
 }
 

@@ -33,19 +33,19 @@ constexpr std::array<SymbolName, 12> kSymbols {{
 constexpr std::array<std::string_view, 7> kWeekdayNames {"Sun", "Mon", "Tue", "Wed",
                                                          "Thu", "Fri", "Sat"};
 
-int ValueTypeOf(SpecVal::Kind kind)
+ValueType ValueTypeOf(SpecVal::Kind kind)
 {
     switch (kind) {
     case SpecVal::Kind::Sym:
     case SpecVal::Kind::Dow:
     case SpecVal::Kind::Grade:
-        return ValNode::kText;
+        return ValueType::Text;
     case SpecVal::Kind::Date:
-        return ValNode::kDate;
+        return ValueType::Date;
     case SpecVal::Kind::Unknown:
-        return ValNode::kNone;
+        return ValueType::None;
     default:
-        return ValNode::kNumber;
+        return ValueType::Number;
     }
 }
 

@@ -19,7 +19,7 @@ std::int32_t ValNode::GetDayNumber(const CustomisationContext& context) const
 void ValNode::PutInto(CustomisationContext& context) const
 {
     switch (valueType_) {
-    case kText: {
+    case ValueType::Text: {
         const std::string_view text = GetText(context);
         // %sym puts the symbol back onto itself: nothing to do.
         if (text.data() != context.symbol.data() || text.size() != context.symbol.size()) {
@@ -27,12 +27,12 @@ void ValNode::PutInto(CustomisationContext& context) const
         }
         break;
     }
-    case kNumber: {
+    case ValueType::Number: {
         const fmt::format_int digits(Evaluate(context));
         context.symbol.assign(digits.data(), digits.size());
         break;
     }
-    case kDate:
+    case ValueType::Date:
         context.symbol = DateC(Evaluate(context)).GetText();
         break;
     default:

@@ -8,19 +8,22 @@
 
 namespace korvex {
 
+// What the value of a customisation node is.
+enum class ValueType {
+    None = 0,  // no value: an unknown symbol, taken as a text
+    Number = 1,
+    Text = 2,
+    Date = 3,
+};
+
 // A node that yields a value for one customisation context. What the 32-bit
 // value of Evaluate means depends on the node's value type: a number, a day
 // number for a date, the text read as a decimal integer for a text, 1 or 0
 // for a condition.
 class ValNode : public Node {
 public:
-    static constexpr int kNone = 0;
-    static constexpr int kNumber = 1;
-    static constexpr int kText = 2;
-    static constexpr int kDate = 3;
-
-    int GetValueType() const { return valueType_; }
-    bool IsTextLike() const { return valueType_ == kText || valueType_ == kNone; }
+    ValueType GetValueType() const { return valueType_; }
+    bool IsTextLike() const { return valueType_ == ValueType::Text || valueType_ == ValueType::None; }
 
     virtual std::int32_t Evaluate(const CustomisationContext& context) const = 0;
     // The text of a text node; empty for every other node. The view stays
@@ -40,10 +43,10 @@ public:
     static std::int32_t ReadDecimal(std::string_view text);
 
 protected:
-    explicit ValNode(int valueType) : valueType_(valueType) {}
+    explicit ValNode(ValueType valueType) : valueType_(valueType) {}
 
 private:
-    int valueType_;
+    ValueType valueType_;
 };
 
 }  // namespace korvex

@@ -212,9 +212,9 @@ public:
     const CTargets& GetTargets() const { return settings_.targets; }
 
     // --- People ----------------------------------------------------------
-    PtrArrayC<RstrGroupC>& GetGroups() { return groups_; }
+    // The active and retired groups, to read: groups, people and days change
+    // only through the document's operations.
     const PtrArrayC<RstrGroupC>& GetGroups() const { return groups_; }
-    PtrArrayC<RstrGroupC>& GetRetiredGroups() { return retiredGroups_; }
     const PtrArrayC<RstrGroupC>& GetRetiredGroups() const { return retiredGroups_; }
 
     // --- People management (CKXDocPeople.cpp) ----------------------------
@@ -867,8 +867,9 @@ private:
     void ForEachRosterPerson(const std::function<void(RstrPersonC&)>& change);
     // The day index of the date: days since the roster's start.
     std::int32_t DayIndex(const DateC& date) const;
-    // Lines numbered, modified, hint 3.
-    void FinishPeopleChange();
+    // Lines numbered, then the edit finished with hint 3: the totals of the
+    // person whose days changed (none for null), modified.
+    void FinishPeopleChange(RstrPersonC* daysChanged);
 
     // Personnel details file (reports/CKXDocPersonnelDetails.cpp): the
     // fields of one person line, unescaped, given to the person.

@@ -140,8 +140,7 @@ RstrPersonC* CKXDoc::AddPerson(RstrGroupC& group, std::unique_ptr<RstrPersonC> p
     GenerateLine(added, from, to, -1, true);
     if (MessageUi().AskYesNo("Apply Customisations?") == Answer::Yes)
         ApplyMatrixPattern(added, from, to);
-    RecalcPersonTotals(*added);
-    FinishPeopleChange();
+    FinishPeopleChange(added);
     return added;
 }
 
@@ -151,7 +150,7 @@ std::unique_ptr<RstrPersonC> CKXDoc::RemovePerson(RstrPersonC& person)
     if (removed == nullptr)
         return nullptr;
     ForgetPerson(removed.get());
-    FinishPeopleChange();
+    FinishPeopleChange(nullptr);
     return removed;
 }
 
@@ -205,8 +204,7 @@ bool CKXDoc::MovePerson(RstrPersonC& person, RstrGroupC& target, const RstrPerso
             carriedOver = true;
         }
     }
-    RecalcPersonTotals(*moved);
-    FinishPeopleChange();
+    FinishPeopleChange(moved);
     if (carriedOver)
         ShowMessageF("Special activities were carried over during the move, please check these.");
     return true;
@@ -224,8 +222,7 @@ bool CKXDoc::RetirePerson(RstrPersonC& person, const DateC& date)
     if (retiredGroups_.IsEmpty())
         retiredGroups_.Add(std::make_unique<RstrGroupC>(kRetiredGroupName));
     RstrPersonC* retired = retiredGroups_.GetAt(0)->AddPerson(std::move(retiring));
-    RecalcPersonTotals(*retired);
-    FinishPeopleChange();
+    FinishPeopleChange(retired);
     return true;
 }
 
@@ -237,8 +234,7 @@ bool CKXDoc::ReinstatePerson(RstrPersonC& person, RstrGroupC& target, const Date
     std::unique_ptr<RstrPersonC> returning = DetachPerson(person);
     SetCountedFrom(*returning, DayIndex(date), true);
     RstrPersonC* reinstated = target.AddPerson(std::move(returning));
-    RecalcPersonTotals(*reinstated);
-    FinishPeopleChange();
+    FinishPeopleChange(reinstated);
     return true;
 }
 
@@ -322,11 +318,11 @@ std::int32_t CKXDoc::DayIndex(const DateC& date) const
     return date.GetDayNumber() - GetStartDate().GetDayNumber();
 }
 
-void CKXDoc::FinishPeopleChange()
+void CKXDoc::FinishPeopleChange(RstrPersonC* daysChanged)
 {
     NumberLines();
-    SetModifiedFlag();
-    UpdateAllViews(UpdateHint::PeopleChanged);
+    FinishEdit(DayEdit::Days(daysChanged != nullptr ? std::vector {daysChanged} : std::vector<RstrPersonC*> {})
+                   .WithHints({UpdateHint::PeopleChanged}));
 }
 
 }  // namespace korvex

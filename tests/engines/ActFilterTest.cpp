@@ -46,7 +46,7 @@ protected:
     std::string Run(std::string_view text, CustomisationContext context)
     {
         ActFilter filter;
-        EXPECT_EQ(filter.Parse(text), 1) << text;
+        EXPECT_EQ(filter.Parse(text), ParseStatus::Compiled) << text;
         return filter.Apply(context);
     }
 
@@ -62,11 +62,11 @@ protected:
 TEST_F(ActFilterTest, NewFilterHasNoRulesAndKeepsTheSymbol)
 {
     ActFilter filter;
-    EXPECT_EQ(filter.GetStatus(), 1);
+    EXPECT_EQ(filter.GetStatus(), ParseStatus::Compiled);
     EXPECT_EQ(filter.GetSource(), "");
     CustomisationContext context = Context("D");
     EXPECT_EQ(filter.Apply(context), "D");
-    EXPECT_EQ(filter.Parse("   \r\n\t "), 1);
+    EXPECT_EQ(filter.Parse("   \r\n\t "), ParseStatus::Compiled);
     EXPECT_EQ(filter.Apply(context), "D");
     EXPECT_TRUE(ui.Messages().empty());
 }
@@ -303,7 +303,7 @@ TEST_F(ActFilterTest, PutValuesOfEachType)
 TEST_F(ActFilterTest, UnknownSymbolIsReportedOnceAndIsEmpty)
 {
     ActFilter filter;
-    EXPECT_EQ(filter.Parse("if (%foo = %bar) put X; if (%sym = X) put %baz;"), 1);
+    EXPECT_EQ(filter.Parse("if (%foo = %bar) put X; if (%sym = X) put %baz;"), ParseStatus::Compiled);
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0],
               "Unknown symbol %foo: the symbols are sym, dow, yr, mon, day, group and line.");
@@ -346,11 +346,11 @@ TEST_F(ActFilterTest, HolidayUsesThePersonsCalendar)
 TEST_F(ActFilterTest, LiteralsBeginningWithAKeywordCannotBeWritten)
 {
     ActFilter filter;
-    EXPECT_EQ(filter.Parse("if (%sym = ORD) put X;"), 0);
+    EXPECT_EQ(filter.Parse("if (%sym = ORD) put X;"), ParseStatus::Stopped);
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0],
               "Error around ym = <Here>ORD) put X;: Literal or bracket ('[') expected..");
-    EXPECT_EQ(filter.Parse("if (%sym = D) put IFX;"), 0);
+    EXPECT_EQ(filter.Parse("if (%sym = D) put IFX;"), ParseStatus::Stopped);
     ASSERT_EQ(ui.Messages().size(), 2u);
     EXPECT_EQ(ui.Messages()[1], "Error around  put <Here>IFX;: An activity symbol was expected.");
     // A keyword inside a literal is part of it.
@@ -360,8 +360,8 @@ TEST_F(ActFilterTest, LiteralsBeginningWithAKeywordCannotBeWritten)
 TEST_F(ActFilterTest, FailedRuleIsDroppedAndEarlierRulesStayWithOneMessage)
 {
     ActFilter filter;
-    EXPECT_EQ(filter.Parse("if (%sym = D) put N; if (%sym = N) put; if (%sym = E) put X;"), 0);
-    EXPECT_EQ(filter.GetStatus(), 0);
+    EXPECT_EQ(filter.Parse("if (%sym = D) put N; if (%sym = N) put; if (%sym = E) put X;"), ParseStatus::Stopped);
+    EXPECT_EQ(filter.GetStatus(), ParseStatus::Stopped);
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0], "Error around ) put<Here>; if (%sym : An activity symbol was expected.");
     CustomisationContext context = Context("D");
@@ -370,12 +370,12 @@ TEST_F(ActFilterTest, FailedRuleIsDroppedAndEarlierRulesStayWithOneMessage)
     EXPECT_EQ(filter.Apply(context), "E") << "rules after the error are not compiled";
 
     // Each compilation may show its own first error, also from another filter.
-    EXPECT_EQ(filter.Parse("X"), 0);
+    EXPECT_EQ(filter.Parse("X"), ParseStatus::Stopped);
     ActFilter other;
-    EXPECT_EQ(other.Parse("Y"), 0);
+    EXPECT_EQ(other.Parse("Y"), ParseStatus::Stopped);
     EXPECT_EQ(ui.Messages().size(), 3u);
     // A new compilation replaces the old rules and status.
-    EXPECT_EQ(filter.Parse("if (%sym = E) put X;"), 1);
+    EXPECT_EQ(filter.Parse("if (%sym = E) put X;"), ParseStatus::Compiled);
     context.symbol = "D";
     EXPECT_EQ(filter.Apply(context), "D");
     context.symbol = "E";
@@ -427,8 +427,8 @@ TEST_F(ActFilterTest, EveryCompileErrorHasItsTextAndWindow)
         SCOPED_TRACE(c.text);
         ui.Clear();
         ActFilter filter;
-        EXPECT_EQ(filter.Parse(c.text), 0);
-        EXPECT_EQ(filter.GetStatus(), 0);
+        EXPECT_EQ(filter.Parse(c.text), ParseStatus::Stopped);
+        EXPECT_EQ(filter.GetStatus(), ParseStatus::Stopped);
         ASSERT_EQ(ui.Messages().size(), 1u);
         EXPECT_EQ(ui.Messages()[0], c.message);
     }
@@ -466,7 +466,7 @@ TEST_F(ActFilterTest, NestingIsLimited)
         SCOPED_TRACE(c.window);
         ui.Clear();
         ActFilter filter;
-        EXPECT_EQ(filter.Parse(c.text), 0);
+        EXPECT_EQ(filter.Parse(c.text), ParseStatus::Stopped);
         ASSERT_EQ(ui.Messages().size(), 1u);
         EXPECT_EQ(ui.Messages()[0], "Error around " + c.window + ": Expression nested too deeply.");
     }
@@ -496,7 +496,7 @@ TEST_F(ActFilterTest, TokensAreAtMost127Characters)
     const std::string code127(ActFilter::kMaxTokenLength, 'C');
     EXPECT_EQ(Run("if (%sym = " + code127 + ") put X;", Context(code127)), "X");
     ActFilter filter;
-    EXPECT_EQ(filter.Parse("if (%sym = " + code127 + "C) put X;"), 0);
+    EXPECT_EQ(filter.Parse("if (%sym = " + code127 + "C) put X;"), ParseStatus::Stopped);
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0], "Error around CCCCC<Here>C) put X;: Close parenthesis was expected.");
 }

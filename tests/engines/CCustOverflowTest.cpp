@@ -10,6 +10,7 @@
 #include "model/RstrTemplateC.h"
 #include "model/TemplateList.h"
 #include "platform/Clock.h"
+#include "support/CKXDocTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 
@@ -65,7 +66,7 @@ protected:
     {
         for (std::size_t g = 0; g < groups.size(); ++g) {
             RstrGroupC* group =
-                document->GetGroups().Add(std::make_unique<RstrGroupC>("G" + std::to_string(g + 1)));
+                CKXDocTestAccess::Groups(*document).Add(std::make_unique<RstrGroupC>("G" + std::to_string(g + 1)));
             for (std::size_t p = 0; p < groups[g].size(); ++p) {
                 const PersonSpec& spec = groups[g][p];
                 const std::string days = spec.days;

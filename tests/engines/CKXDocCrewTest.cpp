@@ -5,6 +5,7 @@
 #include "model/GradeTable.h"
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
+#include "support/CKXDocTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 
@@ -59,7 +60,7 @@ protected:
     {
         for (std::size_t g = 0; g < groups.size(); ++g) {
             RstrGroupC* group =
-                document.GetGroups().Add(std::make_unique<RstrGroupC>("G" + std::to_string(g + 1)));
+                CKXDocTestAccess::Groups(document).Add(std::make_unique<RstrGroupC>("G" + std::to_string(g + 1)));
             const GroupDay& spec = groups[g];
             for (std::size_t p = 0; p < spec.codes.size(); ++p) {
                 RstrPersonC* person = group->AddPerson(std::make_unique<RstrPersonC>(
@@ -193,7 +194,7 @@ TEST_F(CKXDocCrewTest, CustomisationReadsCrewAndGcrew)
     context.group = second;
 
     ActFilter filter;
-    ASSERT_EQ(filter.Parse("if (crew(N) = 0) put FIRST; if (%sym = N) put crew(N);"), 1);
+    ASSERT_EQ(filter.Parse("if (crew(N) = 0) put FIRST; if (%sym = N) put crew(N);"), ParseStatus::Compiled);
     // Line 2 is the first holder of N in the group the walk starts at.
     const char* expected[] = {"FIRST", "FIRST", "1"};
     for (std::int32_t line = 1; line <= 3; ++line) {
@@ -204,7 +205,7 @@ TEST_F(CKXDocCrewTest, CustomisationReadsCrewAndGcrew)
         EXPECT_EQ(filter.Apply(context), expected[line - 1]);
     }
     ActFilter graded;
-    ASSERT_EQ(graded.Parse("if (1 = 1) put gcrew(N, A);"), 1);
+    ASSERT_EQ(graded.Parse("if (1 = 1) put gcrew(N, A);"), ParseStatus::Compiled);
     context.groupNumber = 1;
     context.lineNumber = 3;
     context.symbol = "N";

@@ -12,6 +12,7 @@
 #include "model/TemplateList.h"
 #include "model/WorkCountCache.h"
 #include "platform/Clock.h"
+#include "support/CKXDocTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 
@@ -116,7 +117,7 @@ protected:
     {
         for (std::size_t g = 0; g < sizes.size(); ++g) {
             RstrGroupC* group =
-                document->GetGroups().Add(std::make_unique<RstrGroupC>("G" + std::to_string(g + 1)));
+                CKXDocTestAccess::Groups(*document).Add(std::make_unique<RstrGroupC>("G" + std::to_string(g + 1)));
             for (std::int32_t p = 0; p < sizes[g]; ++p) {
                 group->AddPerson(std::make_unique<RstrPersonC>(
                     group, "P" + std::to_string(g + 1) + std::to_string(p + 1), kStart, 0));
@@ -690,7 +691,7 @@ TEST_F(CKXDocGenerationTest, ApplyTemplateCompilesTheCustomisation)
     document->ApplyTemplate(MakeTemplate({{"D", 0, 0, -1, "if (%sym = D) put N; if (%sym = N) put;"}}, 1, false));
     const RstrPatternRec& record = *document->GetPatternRecord(0);
     ASSERT_NE(record.customisation, nullptr);
-    EXPECT_EQ(record.customisation->GetStatus(), 0);
+    EXPECT_EQ(record.customisation->GetStatus(), ParseStatus::Stopped);
     ASSERT_EQ(ui.Messages().size(), 1u) << "the compile error was shown once";
 
     // The rules before the error are kept.

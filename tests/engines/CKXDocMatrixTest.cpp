@@ -9,6 +9,7 @@
 #include "model/RstrTemplateC.h"
 #include "model/TemplateList.h"
 #include "platform/Clock.h"
+#include "support/CKXDocTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 
@@ -86,7 +87,7 @@ protected:
         const DayCodeC day(1);
         for (std::size_t g = 0; g < sizes.size(); ++g) {
             RstrGroupC* group =
-                document->GetGroups().Add(std::make_unique<RstrGroupC>("G" + std::to_string(g + 1)));
+                CKXDocTestAccess::Groups(*document).Add(std::make_unique<RstrGroupC>("G" + std::to_string(g + 1)));
             for (std::int32_t p = 0; p < sizes[g]; ++p) {
                 RstrPersonC* person = group->AddPerson(
                     std::make_unique<RstrPersonC>(group, "P" + std::to_string(p + 1), kStart, days));

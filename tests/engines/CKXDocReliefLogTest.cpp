@@ -9,6 +9,7 @@
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
 #include "platform/Clock.h"
+#include "support/CKXDocTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 #include "support/TestRights.h"
@@ -96,7 +97,7 @@ protected:
 
     RstrGroupC* AddGroup(const char* name)
     {
-        return document.GetGroups().Add(std::make_unique<RstrGroupC>(name));
+        return CKXDocTestAccess::Groups(document).Add(std::make_unique<RstrGroupC>(name));
     }
     static RstrPersonC* AddPerson(RstrGroupC& group, const char* name, DayCodeC code,
                                   std::int32_t days = kDays)

@@ -6,6 +6,7 @@
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
 #include "model/RstrTemplateC.h"
+#include "support/CKXDocTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 
@@ -84,7 +85,7 @@ protected:
     {
         for (std::size_t g = 0; g < groups.size(); ++g) {
             RstrGroupC* group =
-                document->GetGroups().Add(std::make_unique<RstrGroupC>("G" + std::to_string(g + 1)));
+                CKXDocTestAccess::Groups(*document).Add(std::make_unique<RstrGroupC>("G" + std::to_string(g + 1)));
             const GroupSpec& spec = groups[g];
             for (std::size_t p = 0; p < spec.codes.size(); ++p) {
                 RstrPersonC* person = group->AddPerson(std::make_unique<RstrPersonC>(

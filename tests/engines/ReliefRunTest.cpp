@@ -86,7 +86,7 @@ protected:
     // One group G1 of people P11, P12, ... with one code letter per day.
     void Build(const std::vector<std::string>& lines, std::int32_t strategy = RstrTemplateC::kWithinGroup)
     {
-        RstrGroupC* group = document->GetGroups().Add(std::make_unique<RstrGroupC>("G1"));
+        RstrGroupC* group = CKXDocTestAccess::Groups(*document).Add(std::make_unique<RstrGroupC>("G1"));
         for (std::size_t p = 0; p < lines.size(); ++p) {
             RstrPersonC* person = group->AddPerson(std::make_unique<RstrPersonC>(
                 group, "P1" + std::to_string(p + 1), kStart, static_cast<std::int32_t>(lines[p].size())));

@@ -14,6 +14,7 @@
 #include "platform/Profile.h"
 #include "platform/ProfileText.h"
 #include "platform/TextCase.h"
+#include "support/CKXDocTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 #include "support/TempFolder.h"
@@ -295,7 +296,7 @@ protected:
     void Build(const std::vector<std::vector<std::string>>& groups)
     {
         for (std::size_t g = 0; g < groups.size(); ++g) {
-            RstrGroupC* group = document->GetGroups().Add(std::make_unique<RstrGroupC>("G" + std::to_string(g + 1)));
+            RstrGroupC* group = CKXDocTestAccess::Groups(*document).Add(std::make_unique<RstrGroupC>("G" + std::to_string(g + 1)));
             for (const std::string& spec : groups[g]) {
                 const std::string name = spec.substr(0, spec.find(':'));
                 const std::string days = spec.substr(spec.find(':') + 1);

@@ -14,6 +14,7 @@
 #include "model/SkillList.h"
 #include "model/TemplateList.h"
 #include "platform/Clock.h"
+#include "support/CKXDocTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 
@@ -54,7 +55,7 @@ protected:
     {
         for (int g = 1; g <= 3; ++g) {
             RstrGroupC* group =
-                document.GetGroups().Add(std::make_unique<RstrGroupC>("Crew " + std::to_string(g)));
+                CKXDocTestAccess::Groups(document).Add(std::make_unique<RstrGroupC>("Crew " + std::to_string(g)));
             for (int p = 1; p <= 4; ++p)
                 group->AddPerson(std::make_unique<RstrPersonC>(
                     group, "Person " + std::to_string(g) + std::to_string(p), kStart, 0));

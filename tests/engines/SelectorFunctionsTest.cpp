@@ -15,6 +15,7 @@
 #include "model/RstrPersonC.h"
 #include "model/RstrTemplateC.h"
 #include "platform/Clock.h"
+#include "support/CKXDocTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 
@@ -66,7 +67,7 @@ protected:
         for (const auto& [groupName, names] :
              std::vector<std::pair<std::string, std::vector<std::string>>> {{"G1", {"A", "X", "Y", "Z"}},
                                                                             {"G2", {"W"}}}) {
-            RstrGroupC* group = document->GetGroups().Add(std::make_unique<RstrGroupC>(groupName));
+            RstrGroupC* group = CKXDocTestAccess::Groups(*document).Add(std::make_unique<RstrGroupC>(groupName));
             for (const std::string& name : names)
                 group->AddPerson(std::make_unique<RstrPersonC>(group, name, kStart, kDays));
         }

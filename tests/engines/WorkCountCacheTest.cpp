@@ -6,6 +6,7 @@
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
 #include "model/RstrTemplateC.h"
+#include "support/CKXDocTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 
@@ -38,7 +39,7 @@ protected:
         document.SetDayCount(kDays);
         for (int g = 1; g <= 2; ++g) {
             RstrGroupC* group =
-                document.GetGroups().Add(std::make_unique<RstrGroupC>("G" + std::to_string(g)));
+                CKXDocTestAccess::Groups(document).Add(std::make_unique<RstrGroupC>("G" + std::to_string(g)));
             for (int p = 1; p <= 2; ++p) {
                 group->AddPerson(std::make_unique<RstrPersonC>(
                     group, "P" + std::to_string(g) + std::to_string(p), kStart, kDays));
@@ -162,7 +163,7 @@ TEST_F(WorkCountCacheTest, WorkAndGsizeInACustomisation)
 {
     document.SetPeoplePerGroup(2);
     ActFilter filter;
-    ASSERT_EQ(filter.Parse("if ([%work mod 2] = 1) put N; if (%gsize = 2 and %work = 0) put O;"), 1);
+    ASSERT_EQ(filter.Parse("if ([%work mod 2] = 1) put N; if (%gsize = 2 and %work = 0) put O;"), ParseStatus::Compiled);
     struct Case {
         std::int32_t day;
         const char* result;
@@ -181,7 +182,7 @@ TEST_F(WorkCountCacheTest, WorkAndGsizeInACustomisation)
     }
     CustomisationContext context = Context(2, 2, 2);
     ActFilter putWork;
-    ASSERT_EQ(putWork.Parse("if (1 = 1) put %work;"), 1);
+    ASSERT_EQ(putWork.Parse("if (1 = 1) put %work;"), ParseStatus::Compiled);
     EXPECT_EQ(putWork.Apply(context), "2");
 }
 

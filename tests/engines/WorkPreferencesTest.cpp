@@ -10,6 +10,7 @@
 #include "model/RstrPersonC.h"
 #include "model/RstrTemplateC.h"
 #include "platform/Clock.h"
+#include "support/CKXDocTestAccess.h"
 #include "support/ReliefOffers.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
@@ -79,7 +80,7 @@ protected:
         document->SetStartDate(start);
         document->SetDayCount(static_cast<std::uint16_t>(dayCount));
         document->SetReliefStrategy(strategy);
-        RstrGroupC* group = document->GetGroups().Add(std::make_unique<RstrGroupC>("G1"));
+        RstrGroupC* group = CKXDocTestAccess::Groups(*document).Add(std::make_unique<RstrGroupC>("G1"));
         for (std::size_t p = 0; p < lines.size(); ++p) {
             RstrPersonC* person = group->AddPerson(std::make_unique<RstrPersonC>(
                 group, "P1" + std::to_string(p + 1), start, static_cast<std::int32_t>(lines[p].size())));

@@ -10,6 +10,7 @@
 #include "model/ReliefLogC.h"
 #include "model/RstrPersonC.h"
 #include "platform/Clock.h"
+#include "support/CKXDocTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 #include "support/TestRights.h"
@@ -107,7 +108,7 @@ protected:
         doc_->SetDayCount(kRosterDays);
         doc_->GetEntryPeriodFirst() = TimebaseC(TimebaseC::kStartOfRoster, 0, TimebaseC::kDays);
         doc_->GetEntryPeriodLast() = TimebaseC(TimebaseC::kEndOfRoster, 0, TimebaseC::kDays);
-        RstrGroupC* red = doc_->GetGroups().Add(std::make_unique<RstrGroupC>("Red"));
+        RstrGroupC* red = CKXDocTestAccess::Groups(*doc_).Add(std::make_unique<RstrGroupC>("Red"));
         ann_ = red->AddPerson(std::make_unique<RstrPersonC>(red, "Ann", kStart, kRosterDays));
         for (std::int32_t day = 0; day < kRosterDays; ++day)
             ann_->SetDayCode(Code(kDayId), day);

@@ -7,6 +7,7 @@
 #include "model/ReservedName.h"
 #include "model/RstrPersonC.h"
 #include "platform/Clock.h"
+#include "support/CKXDocTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 #include "support/TestRights.h"
@@ -149,9 +150,9 @@ protected:
         doc_->SetDayCount(kRosterDays);
         doc_->GetEntryPeriodFirst() = TimebaseC(TimebaseC::kStartOfRoster, 0, TimebaseC::kDays);
         doc_->GetEntryPeriodLast() = TimebaseC(TimebaseC::kEndOfRoster, 0, TimebaseC::kDays);
-        red_ = AddGroup(doc_->GetGroups(), "Red", {"Ann", "Bob", "Cid"});
-        blue_ = AddGroup(doc_->GetGroups(), "Blue", {"Dee", "Eve"});
-        gone_ = AddGroup(doc_->GetRetiredGroups(), "Gone", {"Fay"});
+        red_ = AddGroup(CKXDocTestAccess::Groups(*doc_), "Red", {"Ann", "Bob", "Cid"});
+        blue_ = AddGroup(CKXDocTestAccess::Groups(*doc_), "Blue", {"Dee", "Eve"});
+        gone_ = AddGroup(CKXDocTestAccess::RetiredGroups(*doc_), "Gone", {"Fay"});
         doc_->SetTotalsPeriod(kStart, Day(kRosterDays - 1));
         doc_->AddObserver([this](UpdateHint hint, const CUpdates*) { hints_.push_back(hint); });
         doc_->SetSelectionCallback(

@@ -188,11 +188,11 @@ class CKXDocLinesTest : public CKXDocTest {
 protected:
     CKXDocLinesTest()
     {
-        a_ = AddGroup(doc_.GetGroups(), "A", {"a1", "a2"});
-        b_ = AddGroup(doc_.GetGroups(), "B", {});
-        c_ = AddGroup(doc_.GetGroups(), "C", {"c1"});
-        r_ = AddGroup(doc_.GetRetiredGroups(), "R", {"r1"});
-        s_ = AddGroup(doc_.GetRetiredGroups(), "S", {});
+        a_ = AddGroup(CKXDocTestAccess::Groups(doc_), "A", {"a1", "a2"});
+        b_ = AddGroup(CKXDocTestAccess::Groups(doc_), "B", {});
+        c_ = AddGroup(CKXDocTestAccess::Groups(doc_), "C", {"c1"});
+        r_ = AddGroup(CKXDocTestAccess::RetiredGroups(doc_), "R", {"r1"});
+        s_ = AddGroup(CKXDocTestAccess::RetiredGroups(doc_), "S", {});
     }
 
     // Lines of A, a1, a2, B, C, c1 in that order.
@@ -294,7 +294,7 @@ TEST_F(CKXDocLinesTest, PersonLineAndLastPerson)
     EXPECT_EQ(doc_.GetLastPerson(), Person(c_, 0));
 
     // The last group without people is passed over.
-    AddGroup(doc_.GetGroups(), "D", {});
+    AddGroup(CKXDocTestAccess::Groups(doc_), "D", {});
     std::unique_ptr<RstrPersonC> c1 = c_->RemovePerson(Person(c_, 0));
     EXPECT_EQ(doc_.GetLastPerson(), Person(a_, 1));
 
@@ -421,10 +421,10 @@ class CKXDocFindTest : public CKXDocTest {
 protected:
     CKXDocFindTest()
     {
-        a_ = AddGroup(doc_.GetGroups(), "A", {"Anna Smith", "Ben Jones"});
-        AddGroup(doc_.GetGroups(), "B", {});
-        c_ = AddGroup(doc_.GetGroups(), "C", {"Carl SMITHERS", "\xC3\x89lodie Roux"});
-        r_ = AddGroup(doc_.GetRetiredGroups(), "R", {"Old Smithy"});
+        a_ = AddGroup(CKXDocTestAccess::Groups(doc_), "A", {"Anna Smith", "Ben Jones"});
+        AddGroup(CKXDocTestAccess::Groups(doc_), "B", {});
+        c_ = AddGroup(CKXDocTestAccess::Groups(doc_), "C", {"Carl SMITHERS", "\xC3\x89lodie Roux"});
+        r_ = AddGroup(CKXDocTestAccess::RetiredGroups(doc_), "R", {"Old Smithy"});
         doc_.NumberLines();
     }
 
@@ -694,7 +694,7 @@ TEST_F(CKXDocFindTest, ResetRosterEmptiesEverythingAndSendsHintEight)
 
 TEST_F(CKXDocTest, DeleteContentsEmptiesTheRoster)
 {
-    AddGroup(doc_.GetGroups(), "A", {"a1"});
+    AddGroup(CKXDocTestAccess::Groups(doc_), "A", {"a1"});
     doc_.DeleteContents();
     EXPECT_TRUE(doc_.GetGroups().IsEmpty());
     EXPECT_EQ(hints_, std::vector<UpdateHint> {UpdateHint::RosterRebuilt});

@@ -8,6 +8,7 @@
 #include "model/RstrPersonC.h"
 #include "model/TotalsItemSets.h"
 #include "platform/Clock.h"
+#include "support/CKXDocTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 
@@ -94,10 +95,10 @@ protected:
         doc_.SetStartDate(kStart);
         doc_.SetDayCount(kDays);
         doc_.SetMajorCycleLength(14);
-        RstrGroupC* active = doc_.GetGroups().Add(std::make_unique<RstrGroupC>("A"));
+        RstrGroupC* active = CKXDocTestAccess::Groups(doc_).Add(std::make_unique<RstrGroupC>("A"));
         ann_ = AddPerson(active, "Ann", "NSW");
         bob_ = AddPerson(active, "Bob", "");
-        RstrGroupC* retired = doc_.GetRetiredGroups().Add(std::make_unique<RstrGroupC>("R"));
+        RstrGroupC* retired = CKXDocTestAccess::RetiredGroups(doc_).Add(std::make_unique<RstrGroupC>("R"));
         cid_ = AddPerson(retired, "Cid", "VIC");
 
         doc_.AddObserver(
@@ -279,7 +280,7 @@ TEST_F(CKXDocTotalsTest, ALargeRosterIsCountedForEveryPerson)
     constexpr std::int32_t kPeople = 500;
     constexpr std::int32_t kLongDays = 1095;
     doc_.SetDayCount(kLongDays);
-    RstrGroupC* group = doc_.GetGroups().Add(std::make_unique<RstrGroupC>("Big"));
+    RstrGroupC* group = CKXDocTestAccess::Groups(doc_).Add(std::make_unique<RstrGroupC>("Big"));
     const char* calendars[] = {"", "NSW", "VIC"};
     for (std::int32_t i = 0; i < kPeople; ++i) {
         RstrPersonC* person = AddPerson(group, fmt::format("P{}", i), calendars[i % 3], kLongDays);

@@ -273,7 +273,7 @@ TEST_F(EnvironmentFileTest, SampleLoadsWithItsContentAndNoMessage)
         EXPECT_EQ(pattern->groupSize, 4);
         EXPECT_EQ(std::count(pattern->pattern.begin(), pattern->pattern.end(), ' '), 13) << "14 days";
         ActFilter filter;
-        EXPECT_EQ(filter.Parse(pattern->customise), 1);
+        EXPECT_EQ(filter.Parse(pattern->customise), ParseStatus::Compiled);
     }
     EXPECT_NE(standard->GetPattern(0)->customise, "");
     EXPECT_TRUE(ui.Log().empty()) << "the customisation compiles without a message";
