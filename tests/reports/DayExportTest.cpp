@@ -10,6 +10,7 @@
 #include "model/CLeaveNote.h"
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
+#include "support/CKXDocTestAccess.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
@@ -93,10 +94,10 @@ protected:
 
         doc_.SetStartDate(kStart);
         doc_.SetDayCount(kDays);
-        RstrGroupC* group = doc_.GetGroups().Add(std::make_unique<RstrGroupC>("G"));
+        RstrGroupC* group = CKXDocTestAccess::Groups(doc_).Add(std::make_unique<RstrGroupC>("G"));
         ann_ = AddPerson(group, "Ann", "A\"1");
         bob_ = AddPerson(group, "Bob", "B2");
-        RstrGroupC* retired = doc_.GetRetiredGroups().Add(std::make_unique<RstrGroupC>("R"));
+        RstrGroupC* retired = CKXDocTestAccess::RetiredGroups(doc_).Add(std::make_unique<RstrGroupC>("R"));
         AddPerson(retired, "Cid", "C3");
     }
 

@@ -10,6 +10,7 @@
 #include "model/RstrTemplateC.h"
 #include "model/TotalsItemSets.h"
 #include "platform/Clock.h"
+#include "support/CKXDocTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 #include "support/TempFolder.h"
@@ -79,12 +80,12 @@ protected:
         doc_.SetStartDate(kStart);
         doc_.ApplyTemplate(WeekTemplate(0));
         doc_.SetDayCount(kDays);
-        g1_ = doc_.GetGroups().Add(std::make_unique<RstrGroupC>("G1"));
-        g2_ = doc_.GetGroups().Add(std::make_unique<RstrGroupC>("G2"));
+        g1_ = CKXDocTestAccess::Groups(doc_).Add(std::make_unique<RstrGroupC>("G1"));
+        g2_ = CKXDocTestAccess::Groups(doc_).Add(std::make_unique<RstrGroupC>("G2"));
         ann_ = AddPerson(g1_, "Ann", {{0, kDay}, {1, kDay}, {2, kLong}, {5, kNight}});
         bob_ = AddPerson(g1_, "Bob", {{0, kDay}, {7, kDay}});
         cid_ = AddPerson(g2_, "Cid", {{6, kNight}});
-        RstrGroupC* retired = doc_.GetRetiredGroups().Add(std::make_unique<RstrGroupC>("R"));
+        RstrGroupC* retired = CKXDocTestAccess::RetiredGroups(doc_).Add(std::make_unique<RstrGroupC>("R"));
         AddPerson(retired, "Dan", {{0, kNight}});
         // The first week, stored: Monday 14 to Sunday 20 July.
         doc_.SetTotalsPeriod(kStart, kStart.AddDays(6));
@@ -241,7 +242,7 @@ TEST_F(RosterTotalsReportTest, ScopeIsDroppedWhenItsPersonOrGroupLeaves)
     EXPECT_EQ(group.group, g2_);
 
     g1_->RemovePerson(bob_);
-    doc_.GetGroups().Remove(g2_);
+    CKXDocTestAccess::Groups(doc_).Remove(g2_);
     person.Refind(doc_);
     group.Refind(doc_);
     EXPECT_EQ(person.person, nullptr);
