@@ -64,7 +64,7 @@ int main(int argc, char** argv)
         document.SetDayCount(static_cast<std::uint16_t>(days));
         document.ApplyTemplate(*standard);
         for (int g = 0; g < 3; ++g) {
-            RstrGroupC* group = document.GetGroups().Add(std::make_unique<RstrGroupC>(kCrewNames[g]));
+            RstrGroupC* group = document.AddGroup(kCrewNames[g]);
             for (const char* name : kPeople[g])
                 group->AddPerson(std::make_unique<RstrPersonC>(group, name, first, 0));
         }

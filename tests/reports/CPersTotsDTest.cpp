@@ -7,6 +7,7 @@
 #include "model/RstrPersonC.h"
 #include "model/TotalsItemSets.h"
 #include "model/UpdateHint.h"
+#include "support/CKXDocTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 
@@ -35,7 +36,7 @@ protected:
         RosterTotalsItems().SetShown("Day", true);
         doc_.SetStartDate(kStart);
         doc_.SetDayCount(14);
-        g1_ = doc_.GetGroups().Add(std::make_unique<RstrGroupC>("G1"));
+        g1_ = CKXDocTestAccess::Groups(doc_).Add(std::make_unique<RstrGroupC>("G1"));
         ann_ = AddPerson(g1_, "Ann");
         bob_ = AddPerson(g1_, "Bob");
         doc_.SetTotalsPeriod(kStart, kStart.AddDays(6));
