@@ -35,6 +35,7 @@ namespace korvex {
 
 class CUpdates;  // the cells changed by one relief, defined with the totals
 class ReliefLogC;
+class RosterApplication;
 class relLogHdrC;
 class RstrPatternRec;
 class RstrTemplateC;
@@ -288,6 +289,68 @@ public:
     void OnGradeMovedDown(std::int32_t grade);
     // RstrPersonC::RenameSkill for every active and retired person.
     void RenameSkill(std::string_view oldName, const std::string& newName);
+
+    // --- Saving, backups and roster properties (CKXDocSaving.cpp) --------
+    // The application's settings and steps these use (backups, the
+    // personnel details file, the environment, the main frame); the caller
+    // keeps it alive. Without one no backup is made, no details file read
+    // and the environment and main frame are left alone.
+    void SetApplication(RosterApplication* application) { application_ = application; }
+    RosterApplication* GetApplication() const { return application_; }
+    // Whether the user holds either save right (0x10 or 0x2000).
+    bool CanSave() const;
+    // Saves the roster and its environment file to the path (SaveRosterFile),
+    // then, with automatic backups on, makes the dated backup. Refused, with
+    // nothing written, without a save right ("Current user cannot save
+    // documents.") or without a path ("Cannot save - No roster name is
+    // specified."). A failed backup never fails the save.
+    bool OnSaveDocument(const std::filesystem::path& path);
+    // Before the roster is left (New, Open, Close, exit): a user without a
+    // save right is never asked and loses the modified mark; otherwise a
+    // modified roster asks "Save changes to %s?" (Yes saves to its path, No
+    // goes on, Cancel answers false).
+    bool SaveModified();
+    // Copies the saved roster and its environment file into the folder named
+    // by today's date ("%Y-%b-%d", English month) in the backup folder, or in
+    // the roster's own folder without one, as "<name>_NNN.ros" and
+    // "<name>_NNN.rnv" with the first number from 000 to 999 for which
+    // neither exists. Existing files are never replaced. False, with a
+    // message, when the folder cannot be made, no number is free or a copy
+    // failed (the other copy is still made).
+    bool MakeBackup(const std::filesystem::path& savedPath);
+    // File > New: empties the roster; the first document at start-up goes to
+    // the application and nothing more happens. Without the create-rosters
+    // right the answer is false. Else the stand-alone environment is put
+    // back and, when the application asks for it, the new-roster dialog runs
+    // (accepted: the environment becomes the roster's own); otherwise the
+    // roster is reset.
+    bool OnNewDocument();
+    // The new-roster (`newRoster`) or roster properties dialog, then its
+    // values taken. A new roster gets its start, sizes and day count, the
+    // whole roster as totals period, default groups, members and every day
+    // generated; properties that change the day count or a group size fit
+    // the groups and generate the new days only; a changed personnel
+    // details path alone reads that file (hint 6). A changed title marks the
+    // roster modified. False after Cancel, with nothing changed.
+    bool EditProperties(bool newRoster);
+    // Empties both group lists, applies the environment's template of the
+    // roster's template name again, makes the default groups with their
+    // members and the personnel details, generates every day; hint 8;
+    // modified.
+    void RegenerateFromTemplate();
+    // One active group per template group, named A..Z, AA..ZZ, AAA... (or
+    // "External" for the last under relief strategy 2), and a retired group
+    // "Retired".
+    void CreateDefaultGroups();
+    // The name of the default group of that index: A for 0, Z for 25, AA
+    // for 26, ZZ for 701, AAA for 702.
+    static std::string DefaultGroupName(std::int32_t index);
+    // With `fill`, every active group gets exactly its template size of
+    // members: "<group>-<n>" appended from the roster's start with empty
+    // day lines, the ones beyond it removed. Then the personnel details file
+    // is read when one is named ("Cannot open personal file details,
+    // continuing with defaults." when it cannot be).
+    void FitGroupsToTemplate(const std::string& detailsPath, bool fill);
 
     // --- Personnel details file (reports/CKXDocPersonnelDetails.cpp) -----
     // A text file of every active person's details (name, grade, full name,
@@ -871,6 +934,14 @@ private:
     // person whose days changed (none for null), modified.
     void FinishPeopleChange(RstrPersonC* daysChanged);
 
+    // Saving and roster properties (CKXDocSaving.cpp).
+    // Both group lists emptied, every reference to their people dropped.
+    void EmptyGroupLists();
+    // Totals, lines, hint 8, modified and the totals pane after a rebuild.
+    void FinishRosterRebuild();
+    // The application's personnel details path; empty without one.
+    std::string PersonalDetailsPath() const;
+
     // Personnel details file (reports/CKXDocPersonnelDetails.cpp): the
     // fields of one person line, unescaped, given to the person.
     void ApplyDetailsFields(RstrPersonC& person, const std::vector<std::string>& fields);
@@ -950,6 +1021,7 @@ private:
     bool modified_ = false;
     std::filesystem::path pathName_;
     const SessionUser* user_ = nullptr;
+    RosterApplication* application_ = nullptr;
     std::uint32_t userRights_ = 0;
     std::string userLoginGroup_;
     std::vector<ObserverEntry> observers_;

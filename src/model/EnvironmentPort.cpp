@@ -7,6 +7,12 @@ namespace korvex {
 namespace {
 
 class CancelledEnvironmentDialogs final : public EnvironmentPort {
+public:
+    bool EditRosterProperties(RosterPropertiesForm& form) override
+    {
+        PrintUnanswered(form.propertiesMode ? "Roster Properties" : "New Roster");
+        return false;
+    }
 };
 
 PortSlot<EnvironmentPort>& Slot()

@@ -158,6 +158,14 @@ std::optional<PasswordChangeEntry> ScriptedUi::AskChangePassword()
     return NextReply(passwordChanges_, "changepassword", "");
 }
 
+bool ScriptedUi::EditRosterProperties(RosterPropertiesForm& form)
+{
+    const std::string title = form.propertiesMode ? "Roster Properties" : "New Roster";
+    log_.push_back({"rosterproperties", title});
+    const RosterPropertiesReply reply = NextReply(rosterProperties_, "rosterproperties", title);
+    return reply ? reply(form) : false;
+}
+
 korvex::Answer ScriptedUi::Next(const char* kind, const std::string& text)
 {
     log_.push_back({kind, text});

@@ -3,6 +3,7 @@
 #include "model/UiPort.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -60,11 +61,16 @@ public:
     // None: the dialog is cancelled.
     void ScriptLogin(std::optional<LoginEntry> reply) { logins_.push_back(std::move(reply)); }
     void ScriptPasswordChange(std::optional<PasswordChangeEntry> reply) { passwordChanges_.push_back(std::move(reply)); }
+    // The new-roster dialog's end: the function edits the form as the user
+    // would and answers whether OK was pressed.
+    using RosterPropertiesReply = std::function<bool(RosterPropertiesForm&)>;
+    void ScriptRosterProperties(RosterPropertiesReply reply) { rosterProperties_.push_back(std::move(reply)); }
     bool AllDialogsUsed() const
     {
         return rosterNotes_.empty() && leaveNumbers_.empty() && formalChanges_.empty() &&
                dayActivities_.empty() && rosterPeriods_.empty() && totalsItems_.empty() &&
-               replacements_.empty() && logins_.empty() && passwordChanges_.empty();
+               replacements_.empty() && logins_.empty() && passwordChanges_.empty() &&
+               rosterProperties_.empty();
     }
 
     void ShowMessage(const std::string& text) override;
@@ -97,6 +103,8 @@ public:
     bool AskLogin(LoginEntry& entry) override;
     // Kind "changepassword", no text.
     std::optional<PasswordChangeEntry> AskChangePassword() override;
+    // Kind "rosterproperties", text the dialog's title.
+    bool EditRosterProperties(RosterPropertiesForm& form) override;
 
 private:
     korvex::Answer Next(const char* kind, const std::string& text);
@@ -116,6 +124,7 @@ private:
     std::deque<ReplacementAnswer> replacements_;
     std::deque<std::optional<LoginEntry>> logins_;
     std::deque<std::optional<PasswordChangeEntry>> passwordChanges_;
+    std::deque<RosterPropertiesReply> rosterProperties_;
 };
 
 }  // namespace korvex::test
