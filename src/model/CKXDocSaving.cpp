@@ -265,10 +265,8 @@ void CKXDoc::RegenerateFromTemplate()
 
 void CKXDoc::FinishRosterRebuild()
 {
-    RecalcAllTotals();
     NumberLines();
-    UpdateAllViews(UpdateHint::RosterRebuilt);
-    SetModifiedFlag();
+    FinishEdit(DayEdit::Everybody().WithHints({UpdateHint::RosterRebuilt}));
     if (application_ != nullptr)
         application_->UpdateTotalsPane();
 }
