@@ -99,9 +99,11 @@ public:
 
     // Imports holidays (date, name, state) or, with `outages`, outages (date,
     // name, state, duration) from a CSV file whose first line is a heading;
-    // lines starting with "#" are comments. Each bad line is reported in a
-    // message of its own and skipped. With `replace`, the entries of the imported
-    // kind are replaced by those of the file (kept when the file yields none).
+    // lines starting with "#" are comments. Each bad line is skipped and
+    // written to the error log (emptied first); one warning at the end names
+    // their count, so many bad lines never flood the user. With `replace`,
+    // the entries of the imported kind are replaced by those of the file
+    // (kept when the file yields none).
     // False when the file cannot be read.
     bool ImportCsv(const std::filesystem::path& path, bool replace, bool outages);
 

@@ -107,8 +107,18 @@ void AtomicFile::CheckTargetIsReplaceable() const
         return;  // a new file
     if (S_ISDIR(info.st_mode))
         Fail(target_, EISDIR);
-    if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)
-        Fail(target_, errno);
+    if (const int error = WriteProtectionError(target_); error != 0)
+        Fail(target_, error);
+}
+
+int WriteProtectionError(const std::filesystem::path& file)
+{
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0 && (info.st_mode & 0222) == 0)
+        return EACCES;
+    if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)
+        return errno;
+    return 0;
 }
 
 void AtomicFile::Write(std::string_view bytes)

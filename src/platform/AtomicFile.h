@@ -12,13 +12,19 @@
 
 namespace korvex {
 
-// Raised when a file cannot be replaced. The text names the file; Code() is
-// the system's error number.
 // The file a path names, with symbolic links resolved as far as they exist,
 // so that every spelling of one file is one path and a write replaces the
 // file a link points to rather than the link.
 std::filesystem::path ResolveFilePath(const std::filesystem::path& file);
 
+// Whether an existing file's own write protection forbids replacing it:
+// 0 when it may be replaced, else the error number. A file this user may not
+// write is protected, and so is a file without any write permission bit,
+// for root as well (as the old platform's read-only attribute was).
+int WriteProtectionError(const std::filesystem::path& file);
+
+// Raised when a file cannot be replaced. The text names the file; Code() is
+// the system's error number.
 class AtomicFileError : public std::runtime_error {
 public:
     AtomicFileError(std::filesystem::path file, int code);
@@ -41,8 +47,8 @@ private:
 class AtomicFile {
 public:
     // Creates the temporary file. Throws AtomicFileError when the target is a
-    // folder, when an existing target may not be written by this user
-    // (replacing it through rename would get past its own write protection)
+    // folder, when an existing target is write-protected (replacing it
+    // through rename would get past its protection, see WriteProtectionError)
     // and when no temporary file can be made beside it.
     explicit AtomicFile(const std::filesystem::path& target);
     AtomicFile(const AtomicFile&) = delete;

@@ -3,6 +3,7 @@
 #include "platform/ProfileText.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -75,6 +76,9 @@ void DiscardBatch(const std::filesystem::path& batch) noexcept;
 
 // Forgets every cached file (for tests). Open batches stay open.
 void ClearCache();
+// How many times a settings file's bytes have been read from the disk since
+// the program started: reads answered from the cache do not count.
+std::uint64_t GetFileReadCount();
 
 }  // namespace profile
 }  // namespace korvex

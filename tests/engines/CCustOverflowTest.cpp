@@ -118,38 +118,38 @@ protected:
     std::unique_ptr<CKXDoc> document;
 };
 
-TEST_F(CCustOverflowTest, ExcessMovesOneHolderPerGradeInTurn)
+TEST_F(CCustOverflowTest, HoldersBeyondTheMaximumGiveTheirDaysUp)
 {
-    // Five grade-A holders and one grade-B holder with room for two: the
-    // first turn takes the first A and the B, the next two turns one A each.
-    Build({{{"A", "N"}, {"B", "N"}, {"A", "N"}}, {{"A", "N"}, {"A", "D"}, {"A", "N"}, {"A", "N"}, {"-", "N"}}});
-    CCustOverflow("N", "R", 2).Customise(*document, 0, 1);
-    const std::vector<std::string> expected = {"R", "R", "R", "R", "D", "N", "N", "N"};
-    EXPECT_EQ(AllDays(), expected) << "the ungraded holder neither counts nor moves";
-}
-
-TEST_F(CCustOverflowTest, DaysWithinTheMaximumAreLeftAlone)
-{
-    Build({{{"A", "NNN"}, {"A", "NND"}, {"B", "NDD"}}});
-    CCustOverflow("N", "R", 2).Customise(*document, 0, 3);
-    const std::vector<std::string> expected = {"RNN", "NND", "NDD"};
-    EXPECT_EQ(AllDays(), expected);
-}
-
-TEST_F(CCustOverflowTest, OnlyTheRangeIsCapped)
-{
-    Build({{{"A", "NNNN"}, {"A", "NNNN"}}});
-    CCustOverflow("N", "R", 1).Customise(*document, 1, 2);
-    const std::vector<std::string> expected = {"NRRN", "NNNN"};
-    EXPECT_EQ(AllDays(), expected);
-}
-
-TEST_F(CCustOverflowTest, ReplacementThatNamesNoTypeGivesTheVoidCode)
-{
-    Build({{{"A", "N"}, {"A", "N"}}});
-    CCustOverflow("N", "Q", 1).Customise(*document, 0, 1);
-    const std::vector<std::string> expected = {".", "N"};
-    EXPECT_EQ(AllDays(), expected);
+    struct Case {
+        const char* what;
+        std::vector<std::vector<PersonSpec>> groups;
+        const char* replacement;
+        std::int32_t maximum;
+        std::int32_t first;
+        std::int32_t count;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        // Five grade-A holders and one grade-B holder with room for two: the
+        // first turn takes the first A and the B, the next two turns one A
+        // each; the ungraded holder neither counts nor moves.
+        {"one holder per grade in turn",
+         {{{"A", "N"}, {"B", "N"}, {"A", "N"}}, {{"A", "N"}, {"A", "D"}, {"A", "N"}, {"A", "N"}, {"-", "N"}}},
+         "R", 2, 0, 1, {"R", "R", "R", "R", "D", "N", "N", "N"}},
+        {"days within the maximum are left alone",
+         {{{"A", "NNN"}, {"A", "NND"}, {"B", "NDD"}}}, "R", 2, 0, 3, {"RNN", "NND", "NDD"}},
+        {"only the range is capped", {{{"A", "NNNN"}, {"A", "NNNN"}}}, "R", 1, 1, 2, {"NRRN", "NNNN"}},
+        {"a replacement that names no type gives the void code", {{{"A", "N"}, {"A", "N"}}}, "Q", 1, 0, 1,
+         {".", "N"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        document->ResetRoster();
+        document->SetStartDate(kStart);
+        Build(c.groups);
+        CCustOverflow("N", c.replacement, c.maximum).Customise(*document, c.first, c.count);
+        EXPECT_EQ(AllDays(), c.expected);
+    }
 }
 
 TEST_F(CCustOverflowTest, WithoutGradesNothingChanges)

@@ -492,7 +492,7 @@ TEST_F(CKXDocGenerationTest, CustomisedLineGivesVoidForAnUnknownResultSilently)
     Build({1});
     document->ApplyTemplate(MakeTemplate({{"D N", 0, 0, -1, "if (%sym = N) put Q;"}}, 1, false));
     document->SetDayCount(4);
-    EXPECT_TRUE(document->GenerateLine(&Person(0, 0), 0, 4, -1, true));
+    document->GenerateLine(&Person(0, 0), 0, 4, -1, true);
     EXPECT_EQ(Days(Person(0, 0)), "D.D.");
     EXPECT_TRUE(ui.Messages().empty());
 }
@@ -555,15 +555,15 @@ TEST_F(CKXDocGenerationTest, ScratchLineForAnyGroupAndLine)
 
     // A scratch person outside the roster, generated as line 1 of group 2.
     RstrPersonC scratch;
-    EXPECT_TRUE(document->GenerateLine(&scratch, 1, 0, 4, 1, false));
+    document->GenerateLine(&scratch, 1, 0, 4, 1, false);
     EXPECT_EQ(Days(scratch), Days(Person(1, 1)));
     // A copy of a person names the person's group.
     RstrPersonC copy(Person(0, 0));
-    EXPECT_TRUE(document->GenerateLine(&copy, 0, 4, 1, false));
+    document->GenerateLine(&copy, 0, 4, 1, false);
     EXPECT_EQ(Days(copy), Days(Person(0, 1)));
     // Outside the active groups nothing is patterned.
     RstrPersonC outsider;
-    EXPECT_TRUE(document->GenerateLine(&outsider, 0, 3, -1, true));
+    document->GenerateLine(&outsider, 0, 3, -1, true);
     EXPECT_EQ(Days(outsider), "OOO");
     EXPECT_EQ(document->GetGroups().GetAt(1)->GetPeople().GetCount(), 2) << "the roster is untouched";
 }

@@ -118,50 +118,48 @@ protected:
     std::unique_ptr<CKXDoc> document;
 };
 
-TEST_F(CKXDocMatrixTest, ColumnsShiftByOneEveryRowWidth)
+TEST_F(CKXDocMatrixTest, MatrixOverEveryGroup)
 {
-    Build({3}, {"OXXXXXX;XOXXXXX"}, 21);
-    EXPECT_TRUE(document->ApplyMatrixPatternAll(0, 21));
-    EXPECT_EQ(Days(Person(0, 0)), OffOn(21, {0, 8, 16}));
-    EXPECT_EQ(Days(Person(0, 1)), OffOn(21, {1, 9, 17}));
-    EXPECT_EQ(Days(Person(0, 2)), OffOn(21, {0, 8, 16})) << "the rows repeat down the lines";
-    EXPECT_TRUE(ui.Messages().empty());
-}
-
-TEST_F(CKXDocMatrixTest, RangeStartsAtColumnZero)
-{
-    Build({2}, {"XXOXXXX;;XXXXXXO;"}, 30);
-    EXPECT_TRUE(document->ApplyMatrixPatternAll(10, 25));
-    // Column 2 on range day 2, then one day later each week: 12, 20.
-    EXPECT_EQ(Days(Person(0, 0)), OffOn(30, {12, 20}));
-    // Column 6 on range days 6 and 7 (columns 6, then 6 again after the shift).
-    EXPECT_EQ(Days(Person(0, 1)), OffOn(30, {16, 17}));
-}
-
-TEST_F(CKXDocMatrixTest, RowsOfUnequalLengthStopTheMatrixAtThatGroup)
-{
-    Build({1, 1, 1}, {"OXX", "OXXXXXX;XOXXXX", "XOX"}, 6);
-    EXPECT_FALSE(document->ApplyMatrixPatternAll(0, 6));
-    EXPECT_EQ(ui.Messages(), std::vector<std::string> {kBadRowsMessage});
-    EXPECT_EQ(Days(Person(0, 0)), "ODDDOD") << "the groups before it are done";
-    EXPECT_EQ(Days(Person(1, 0)), "DDDDDD");
-    EXPECT_EQ(Days(Person(2, 0)), "DDDDDD") << "the later groups are not done";
-}
-
-TEST_F(CKXDocMatrixTest, TextWithoutRowsEndsTheMatrixSilently)
-{
-    Build({1, 1}, {";;", "O"}, 3);
-    EXPECT_FALSE(document->ApplyMatrixPatternAll(0, 3));
-    EXPECT_TRUE(ui.Messages().empty());
-    EXPECT_EQ(Days(Person(1, 0)), "DDD");
-}
-
-TEST_F(CKXDocMatrixTest, GroupWithoutMatrixIsSkipped)
-{
-    Build({1, 1}, {"", "XO"}, 4);
-    EXPECT_TRUE(document->ApplyMatrixPatternAll(0, 4));
-    EXPECT_EQ(Days(Person(0, 0)), "DDDD");
-    EXPECT_EQ(Days(Person(1, 0)), "DOOD");
+    struct Case {
+        const char* what;
+        std::vector<std::int32_t> sizes;
+        std::vector<std::string> matrices;
+        std::int32_t days;
+        std::int32_t from;
+        std::int32_t to;
+        bool applied;
+        std::vector<std::string> expected;  // every person's days, group by group
+        std::vector<std::string> messages;
+    };
+    const std::vector<Case> cases = {
+        // The rows repeat down the lines; columns shift by one every row width.
+        {"columns shift by one every row width", {3}, {"OXXXXXX;XOXXXXX"}, 21, 0, 21, true,
+         {OffOn(21, {0, 8, 16}), OffOn(21, {1, 9, 17}), OffOn(21, {0, 8, 16})}, {}},
+        // Column 2 on range day 2, then one day later each week: 12, 20;
+        // column 6 on range days 6 and 7 (column 6 again after the shift).
+        {"the range starts at column zero", {2}, {"XXOXXXX;;XXXXXXO;"}, 30, 10, 25, true,
+         {OffOn(30, {12, 20}), OffOn(30, {16, 17})}, {}},
+        // The groups before it are done, the later groups are not.
+        {"rows of unequal length stop the matrix at that group", {1, 1, 1}, {"OXX", "OXXXXXX;XOXXXX", "XOX"}, 6,
+         0, 6, false, {"ODDDOD", "DDDDDD", "DDDDDD"}, {kBadRowsMessage}},
+        {"a text without rows ends the matrix silently", {1, 1}, {";;", "O"}, 3, 0, 3, false, {"DDD", "DDD"}, {}},
+        {"a group without a matrix is skipped", {1, 1}, {"", "XO"}, 4, 0, 4, true, {"DDDD", "DOOD"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        document->ResetRoster();
+        document->SetStartDate(kStart);
+        ui.Clear();
+        Build(c.sizes, c.matrices, c.days);
+        EXPECT_EQ(document->ApplyMatrixPatternAll(c.from, c.to), c.applied);
+        std::vector<std::string> days;
+        for (std::size_t g = 0; g < c.sizes.size(); ++g) {
+            for (std::int32_t line = 0; line < c.sizes[g]; ++line)
+                days.push_back(Days(Person(static_cast<std::int32_t>(g), line)));
+        }
+        EXPECT_EQ(days, c.expected);
+        EXPECT_EQ(ui.Messages(), c.messages);
+    }
 }
 
 TEST_F(CKXDocMatrixTest, OnePersonTakesTheRowOfItsPlace)

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -193,29 +192,34 @@ TEST_F(CIniFileTest, FailedWriteUnderARegularFileIsReported)
     EXPECT_EQ(ReadBytes(PathOf("plain.txt")), "text");
 }
 
-TEST_F(CIniFileTest, ManyKeysReadOneByOneQuickly)
+TEST_F(CIniFileTest, ManyKeysOfAnUnchangedFileAreReadFromOneReadingOfIt)
 {
-    constexpr int kKeys = 300;
+    constexpr int kSections = 10;
+    constexpr int kKeysPerSection = 30;
     const std::string path = PathOf("env.ini");
     std::string text;
-    for (int section = 0; section < 10; ++section) {
+    for (int section = 0; section < kSections; ++section) {
         text += fmt::format("[Section{}]\r\n", section);
-        for (int key = 0; key < kKeys / 10; ++key)
+        for (int key = 0; key < kKeysPerSection; ++key)
             text += fmt::format("Key{}={}:some text of a record:{}\r\n", key, section * 100 + key, key);
     }
     WriteBytes(path, text);
 
-    const auto start = std::chrono::steady_clock::now();
+    const std::uint64_t readsBefore = profile::GetFileReadCount();
     const CIniFile file(path);
     std::int64_t sum = 0;
-    for (int section = 0; section < 10; ++section) {
-        for (int key = 0; key < kKeys / 10; ++key)
+    for (int section = 0; section < kSections; ++section) {
+        for (int key = 0; key < kKeysPerSection; ++key)
             sum += file.GetInt(fmt::format("section{}", section), fmt::format("key{}", key), -100000);
     }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(sum, 10 * (0 + 29) * 30 / 2 + 30 * 100 * (0 + 9) * 10 / 2);
-    EXPECT_LT(elapsed, std::chrono::milliseconds(50))
-        << std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count() << " us";
+    EXPECT_EQ(profile::GetFileReadCount() - readsBefore, 1u);
+
+    // A changed file is read again, and its new value is seen.
+    WriteBytes(path, text + "[Extra]\r\nKey=7\r\n");
+    EXPECT_EQ(file.GetInt("Extra", "Key", 0), 7);
+    EXPECT_EQ(file.GetInt("Section0", "Key1", 0), 1);
+    EXPECT_EQ(profile::GetFileReadCount() - readsBefore, 2u);
 }
 
 }  // namespace

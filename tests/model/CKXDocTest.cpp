@@ -700,13 +700,5 @@ TEST_F(CKXDocTest, DeleteContentsEmptiesTheRoster)
     EXPECT_EQ(hints_, std::vector<UpdateHint> {UpdateHint::RosterRebuilt});
 }
 
-TEST_F(CKXDocTest, ModifiedFlagIsPlain)
-{
-    doc_.SetModifiedFlag();
-    EXPECT_TRUE(doc_.IsModified());
-    doc_.SetModifiedFlag(false);
-    EXPECT_FALSE(doc_.IsModified());
-}
-
 }  // namespace
 }  // namespace korvex

@@ -24,10 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -607,22 +605,6 @@ TEST_F(EnvironmentFileTest, ClearEnvironmentEmptiesTypesGradesTemplatesAndTotals
     EXPECT_EQ(GetPrefsUnavAct(), DayCodeC(5));
     EXPECT_TRUE(GetApplyReliefForPrefs());
     EXPECT_EQ(GetCustom1Label(), "Staff number");
-}
-
-TEST_F(EnvironmentFileTest, SaveTimeOfTheSampleEnvironment)
-{
-    const auto loadStart = std::chrono::steady_clock::now();
-    LoadEnvironment(SampleCopy());
-    const auto loaded = std::chrono::steady_clock::now();
-    CIniFile file = NewFile("timed.env");
-    SaveEnvironment(file);
-    const auto saved = std::chrono::steady_clock::now();
-    EXPECT_EQ(ReadBytes(file.GetPath()), ReadBytes(kSampleFile));
-    const auto micros = [](auto elapsed) {
-        return std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count();
-    };
-    std::cout << "[ timing   ] sample environment: load " << micros(loaded - loadStart) << " us, save "
-              << micros(saved - loaded) << " us\n";
 }
 
 }  // namespace

@@ -89,8 +89,6 @@ TEST_F(ProfileTest, ReplacingKeepsThePermissionBits)
 
 TEST_F(ProfileTest, ReadOnlyFileIsNotReplaced)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permission bits do not stop root";
     const fs::path file = folder.File("readonly.ini");
     WriteBytes(file, "[S]\nk=1\n");
     fs::permissions(file, fs::perms::owner_read);
