@@ -8,5 +8,8 @@ namespace korvex {
 // KORVEX_HOME names when it is set and not empty, else the folder of the
 // running program file (/proc/self/exe); empty when neither is known.
 std::filesystem::path GetProgramFolder();
+// The running program file's full path (/proc/self/exe); empty when it
+// cannot be read.
+std::filesystem::path GetProgramFile();
 
 }  // namespace korvex
