@@ -201,6 +201,26 @@ TEST_F(CTableTest, OptionsForAppendingCopyingAndNumbering)
     EXPECT_EQ(numbered.item(0)->text(), QStringLiteral(" 1        ")) << "renumbered";
 }
 
+TEST_F(CTableTest, DoubleClickAndTypingEditTheSelectedRow)
+{
+    const int cell = table_.fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    const QRect row2 = table_.visualItemRect(table_.item(2));
+    table_.setCurrentRow(2);
+    QTest::mouseDClick(table_.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(cell * 7, row2.center().y()));
+    EXPECT_EQ(table_.CurrentCell(), (std::pair {1, 2}));
+    Key(Qt::Key_Escape);
+
+    table_.setCurrentRow(1);
+    QTest::keyClick(&table_, Qt::Key_X);
+    EXPECT_EQ(table_.CurrentCell(), (std::pair {0, 1})) << "a printable key edits the row from column 0";
+    EXPECT_EQ(table_.Editor().text(), QStringLiteral("row1")) << "the key itself is not entered";
+    Key(Qt::Key_Escape);
+    table_.clearSelection();
+    QTest::keyClick(&table_, Qt::Key_X);
+    EXPECT_FALSE(table_.IsEditing());
+    EXPECT_EQ(beeps_, 1) << "no row selected";
+}
+
 TEST_F(CTableTest, SingleClickEditsOrHighlightsAndAReadOnlyTableBeeps)
 {
     table_.SetOptions(CTable::kSingleClick);

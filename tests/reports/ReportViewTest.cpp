@@ -1,14 +1,17 @@
 #include "reports/CReportDialogBase.h"
+#include "reports/CRepFCPage.h"
 #include "reports/ReportPrinting.h"
 #include "reports/RtfTextDocument.h"
 #include "reports/RtfWriter.h"
 #include "reports/TextPages.h"
 
+#include "model/ReportFormat.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 #include "support/TempFolder.h"
 
 #include <QPrinter>
+#include <QSpinBox>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -196,6 +199,20 @@ TEST_F(ReportViewTest, PlainTextOfOnePagePutsTheFooterOnASecond)
         EXPECT_EQ(PrintPlainText(text, "R", page), c.pages) << c.textLines;
         EXPECT_EQ(PdfPageCount(file), c.pages) << c.textLines;
     }
+}
+
+TEST_F(ReportViewTest, ReportsPageSizesTakeEffectInTheNextReport)
+{
+    ReportSizes().headingSize = 18;
+    CRepFCPage page;
+    EXPECT_EQ(page.HeadingSize().value(), 18);
+    EXPECT_EQ(page.SubheadingSize().value(), 14);
+    EXPECT_EQ(page.TextSize().value(), 12);
+    page.TextSize().setValue(10);
+    EXPECT_EQ(RtfBold("x"), R"({\b\f2\fs24 x})") << "not before OK";
+    page.StoreValues();
+    EXPECT_EQ(RtfBold("x"), R"({\b\f2\fs20 x})");
+    EXPECT_EQ(ReportSizes().headingSize, 18);
 }
 
 TEST_F(ReportViewTest, JobIsNamedAfterTheUser)
