@@ -8,6 +8,7 @@ packages=(
   unixodbc-dev libsqliteodbc
   qt6-base-dev fonts-liberation fonts-dejavu-core
   libsodium-dev
+  tzdata
   xvfb xauth xdotool x11-apps imagemagick
 )
 
