@@ -1,9 +1,14 @@
 // The korvex program: the Qt application around the core's CKXApp.
 
+#include "dialogs/QtEnvironmentDialogs.h"
 #include "model/CKXDoc.h"
+#include "model/EnvironmentPort.h"
+#include "platform/ProgramFolder.h"
 #include "model/UiPort.h"
 #include "shell/CKXApp.h"
 #include "shell/CMainFrame.h"
+#include "shell/CSplashD.h"
+#include "shell/CSysInfoD.h"
 #include "shell/CommandLine.h"
 #include "shell/ProgramExit.h"
 #include "shell/QtMessages.h"
@@ -11,7 +16,6 @@
 #include "view/QtFontDevice.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include <clocale>
 #include <cstdlib>
@@ -60,6 +64,8 @@ int main(int argc, char** argv)
     korvex::CKXDoc document;
     korvex::CKXApp app;
     app.SetDocument(&document);
+    korvex::QtEnvironmentDialogs environmentDialogs(app);
+    korvex::InstallEnvironmentUi(&environmentDialogs);
     try {
         const fs::path programFile = ProgramFile();
         app.SetProgramFile(programFile);
@@ -69,20 +75,19 @@ int main(int argc, char** argv)
         const korvex::CommandLine line =
             korvex::ParseCommandLine(korvex::JoinArguments(argc, const_cast<const char* const*>(argv)));
         const std::string account = AccountName();
-        if (line.showInfo) {
-            QMessageBox::information(nullptr, QStringLiteral("System Information"),
-                                     QStringLiteral("User: %1\nProgram: %2")
-                                         .arg(QString::fromStdString(account),
-                                              QString::fromStdString(programFile.string())));
-        }
+        if (line.showInfo)
+            korvex::CSysInfoD(account, korvex::GetProgramFile().string()).exec();
         if (!app.Login(account, app.GetStartupAccount()))
             return 0;
 
         korvex::CMainFrame frame(app, document);
+        environmentDialogs.SetParent(&frame);
         if (!line.rosterName.empty()) {
             frame.OpenRoster(QString::fromStdString(line.rosterName));
             if (document.GetPathName().empty())
                 return 1;  // the named roster was not opened
+        } else {
+            korvex::CSplashD().exec();
         }
         frame.show();
         const int code = application.exec();

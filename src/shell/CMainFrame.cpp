@@ -3,6 +3,7 @@
 #include "base/ErrorLog.h"
 #include "model/CKXDoc.h"
 #include "model/UserRight.h"
+#include "shell/CAboutD.h"
 #include "shell/CKXApp.h"
 #include "shell/CLoginGroup.h"
 #include "shell/CLoginUser.h"
@@ -141,8 +142,10 @@ void CMainFrame::BuildMenus()
     reportsMenu_ = menuBar()->addMenu(QStringLiteral("R&eports"));
     AddDisabled(reportsMenu_, {QStringLiteral("&Unapproved Leave"), QStringLiteral("A&pproved Leave"),
                                QStringLiteral("A&ll Leave"), QStringLiteral("Absentee &Report...")});
-    AddDisabled(menuBar()->addMenu(QStringLiteral("&Help")),
-                {QStringLiteral("&Help Topics"), QStringLiteral("&About Korvex...")});
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    AddDisabled(help, {QStringLiteral("&Help Topics")});
+    connect(help->addAction(QStringLiteral("&About Korvex...")), &QAction::triggered, this,
+            [this] { CAboutD(this).exec(); });
 }
 
 void CMainFrame::BuildToolBar()
@@ -177,7 +180,7 @@ void CMainFrame::BuildToolBar()
     button(QStringLiteral("Bigger Font"));
     button(QStringLiteral("Smaller Font"));
     bar->addSeparator();
-    button(QStringLiteral("About"));
+    button(QStringLiteral("About"), FindAction(QStringLiteral("&About Korvex...")));
     button(QStringLiteral("Help"));
 }
 

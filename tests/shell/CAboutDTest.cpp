@@ -1,4 +1,7 @@
 #include "shell/CAboutD.h"
+#include "shell/CKXApp.h"
+#include "shell/CMainFrame.h"
+#include "model/CKXDoc.h"
 #include "shell/CSysInfoD.h"
 
 #include "support/ModalDriver.h"
@@ -6,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +75,24 @@ TEST(CAboutDTest, OkCloses)
         shown.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+}
+
+TEST(CAboutDTest, HelpAboutInTheMainFrameOpensIt)
+{
+    CKXDoc document;
+    CKXApp app;
+    app.SetDocument(&document);
+    CMainFrame frame(app, document);
+    QAction* about = frame.FindAction(QStringLiteral("&About Korvex..."));
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isEnabled());
+    QString title;
+    const WhenDialogShows driver([&](QDialog& shown) {
+        title = shown.windowTitle();
+        shown.accept();
+    });
+    about->trigger();
+    EXPECT_EQ(title, "About Korvex");
 }
 
 TEST(CSysInfoDTest, ShowsTheUserAndThePathItIsGiven)
