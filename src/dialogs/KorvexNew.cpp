@@ -407,13 +407,18 @@ void KorvexNew::UpdateBoundControls(BoundControls& controls, bool reserved)
     controls.unit->setEnabled(signed_);
 }
 
-void KorvexNew::FillTemplates()
+void KorvexNew::FillTemplateList()
 {
     std::vector<std::string> names = GetTemplateNames();
     std::sort(names.begin(), names.end());
     template_->clear();
     for (const std::string& name : names)
         template_->addItem(QString::fromStdString(name));
+}
+
+void KorvexNew::FillTemplates()
+{
+    FillTemplateList();
     const std::string& name = form_.rosterTemplate.GetName();
     if (name.empty()) {
         template_->setCurrentIndex(-1);
@@ -474,6 +479,11 @@ void KorvexNew::OnBrowseRoster()
         return;
     if (const RstrTemplateC* first = Templates().GetAt(0))
         form_.rosterTemplate = *first;
+    // The list offers the templates of the environment now loaded.
+    FillTemplateList();
+    const QString first = QString::fromStdString(form_.rosterTemplate.GetName());
+    template_->setCurrentIndex(template_->findText(first, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    template_->setEditText(first.isEmpty() ? QStringLiteral("(None)") : first);
     EnableExternalGroup();
 }
 

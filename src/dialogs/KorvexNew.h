@@ -83,6 +83,7 @@ private:
     TimebaseC MakeTimebase(const TimebaseC& given, const BoundControls& controls, std::uint32_t rosterKind) const;
     void UpdateTimebaseControls();
     void UpdateBoundControls(BoundControls& controls, bool reserved);
+    void FillTemplateList();
     void FillTemplates();
     void OnSelchangeTemplate(int index);
     void EnableExternalGroup();

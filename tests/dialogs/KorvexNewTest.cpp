@@ -407,6 +407,11 @@ TEST_F(KorvexNewTest, ARosterUsedAsTemplateLoadsItsEnvironmentAndGivesItsFirstTe
         Control<QRadioButton>(shown, "sourceRoster")->click();
         Control<QPushButton>(shown, "rosterBrowse")->click();
         EXPECT_EQ(Control<QLineEdit>(shown, "rosterPath")->text(), "/srv/rosters.ros/ward.ros");
+        QComboBox* templates = Control<QComboBox>(shown, "template");
+        ASSERT_EQ(templates->count(), 2);
+        EXPECT_EQ(templates->itemText(0), "Loaded");
+        EXPECT_EQ(templates->currentText(), "Loaded");
+        EXPECT_TRUE(Control<QSpinBox>(shown, "peoplePerExternalGroup")->isEnabled());
         // Fields typed before the browse are kept.
         EXPECT_EQ(Control<QLineEdit>(shown, "name")->text(), "Ward 7");
         Ok(shown);
