@@ -140,6 +140,13 @@ std::int32_t CKXDoc::FindReliefCandidates(const RstrPersonC& absent, std::int32_
     return static_cast<std::int32_t>(candidates.size());
 }
 
+bool CKXDoc::HandlesReliefsOutside() const
+{
+    const std::int32_t strategy = settings_.reliefStrategy;
+    return strategy == RstrTemplateC::kHandledExternally || strategy < RstrTemplateC::kWithinGroup ||
+           strategy > RstrTemplateC::kByActivity;
+}
+
 bool CKXDoc::IsOffOrStandby(const RstrPersonC& person, std::int32_t day) const
 {
     const std::int32_t id = person.GetDayCode(day).GetId();

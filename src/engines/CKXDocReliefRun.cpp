@@ -114,7 +114,7 @@ bool CKXDoc::SetDayActivity(RstrPersonC& person, const DateC& first, std::int32_
 
     const bool leave = IsLeave(code);
     bool reliefRun = false;
-    if (leave && settings_.reliefStrategy != RstrTemplateC::kHandledExternally)
+    if (leave && !HandlesReliefsOutside())
         reliefRun = MessageUi().AskYesNo("Do you wish to automatically generate reliefs?") == Answer::Yes;
     ReliefTraceText().clear();
 
@@ -449,7 +449,7 @@ bool CKXDoc::ApplyWithoutReliever(RstrPersonC& absent, DayCodeC code, std::int32
                                   relLogHdrC& header, CUpdates& changed)
 {
     const DayCodeC oldCode = absent.GetDayCode(day);
-    if (settings_.reliefStrategy != RstrTemplateC::kHandledExternally && IsWorkActivity(oldCode.GetActivityType()) &&
+    if (!HandlesReliefsOutside() && IsWorkActivity(oldCode.GetActivityType()) &&
         reliefSession_.askState != -1) {
         const std::string message = fmt::sprintf("Cannot find relief for %s on date %s", absent.GetName(),
                                                  settings_.startDate.AddDays(day).GetText());

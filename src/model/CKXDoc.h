@@ -522,6 +522,9 @@ public:
     // one sets `listAll` and gives the people it lets through.
     std::int32_t FindReliefCandidates(const RstrPersonC& absent, std::int32_t day,
                                       std::vector<RstrPersonC*>& candidates, bool& listAll);
+    // Whether reliefs are handled outside the roster: strategy 3, and any
+    // value that is no strategy (a legacy file may hold one above 4).
+    bool HandlesReliefsOutside() const;
     // Whether the person's activity on the day is the Off or the Standby type.
     bool IsOffOrStandby(const RstrPersonC& person, std::int32_t day) const;
     // Whether the candidate may cover the absent person's post: the skills

@@ -334,18 +334,25 @@ TEST_F(ReliefRunTest, ConfirmReplacementDecidesEachDay)
 
 TEST_F(ReliefRunTest, HandledExternallySkipsWorkDaysWithoutAsking)
 {
-    Build({"DDOD", "OOOO"}, RstrTemplateC::kHandledExternally);
-    document->SetUseUnavailable(true);
-    document->QueueAbsence(Person(0), Day(0), 4, Code('L'));
-    EXPECT_EQ(Days(Person(0)), "DDUD");
-    EXPECT_EQ(Days(Person(1)), "OOOO");
-    EXPECT_EQ(Log(), "P11@0[-,-,O,-]");
-    EXPECT_TRUE(ui.Log().empty());
+    // A legacy strategy above 4 is handled outside the roster too.
+    for (const std::int32_t strategy : {RstrTemplateC::kHandledExternally, 5, 7}) {
+        SCOPED_TRACE(strategy);
+        document->ResetRoster();
+        document->SetStartDate(kStart);
+        ui.Clear();
+        Build({"DDOD", "OOOO"}, strategy);
+        document->SetUseUnavailable(true);
+        document->QueueAbsence(Person(0), Day(0), 4, Code('L'));
+        EXPECT_EQ(Days(Person(0)), "DDUD");
+        EXPECT_EQ(Days(Person(1)), "OOOO");
+        EXPECT_EQ(Log(), "P11@0[-,-,O,-]");
+        EXPECT_TRUE(ui.Log().empty());
 
-    // From the grid no relief run is offered: the days are set directly.
-    EXPECT_TRUE(document->SetDayActivity(Person(0), Day(0), 2, Code('L')));
-    EXPECT_EQ(Days(Person(0)), "LLUD");
-    EXPECT_TRUE(ui.Log().empty());
+        // From the grid no relief run is offered: the days are set directly.
+        EXPECT_TRUE(document->SetDayActivity(Person(0), Day(0), 2, Code('L')));
+        EXPECT_EQ(Days(Person(0)), "LLUD");
+        EXPECT_TRUE(ui.Log().empty());
+    }
 }
 
 TEST_F(ReliefRunTest, MissingReliefCodeWarnsAndStillTakesTheAbsentOff)
