@@ -3,8 +3,9 @@
 #include "dialogs/QtEnvironmentDialogs.h"
 #include "model/CKXDoc.h"
 #include "model/EnvironmentPort.h"
-#include "platform/ProgramFolder.h"
 #include "model/UiPort.h"
+#include "platform/AccountName.h"
+#include "platform/ProgramFolder.h"
 #include "shell/CKXApp.h"
 #include "shell/CMainFrame.h"
 #include "shell/CSplashD.h"
@@ -18,34 +19,20 @@
 #include <QApplication>
 
 #include <clocale>
-#include <cstdlib>
 #include <filesystem>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The program's file as the core sees it: in the folder KORVEX_HOME names,
-// when set, else beside the executable, so the profile and environment are
-// looked for there by the program's base name.
+// The program's file as the core sees it: its base name in the program
+// folder (KORVEX_HOME or the executable's own folder), where the profile,
+// the stand-alone environment and the password file are looked for.
 fs::path ProgramFile()
 {
     std::error_code error;
-    fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    if (error)
-        executable = "korvex";
-    if (const char* home = std::getenv("KORVEX_HOME"); home != nullptr && *home != '\0')
-        return fs::path(home) / executable.filename();
-    return executable;
-}
-
-// The Linux account the program runs under.
-std::string AccountName()
-{
-    const passwd* entry = ::getpwuid(::geteuid());
-    return entry != nullptr && entry->pw_name != nullptr ? std::string(entry->pw_name) : std::string();
+    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    return korvex::GetProgramFolder() / (error ? fs::path("korvex") : executable.filename());
 }
 
 }  // namespace
@@ -74,7 +61,7 @@ int main(int argc, char** argv)
 
         const korvex::CommandLine line =
             korvex::ParseCommandLine(korvex::JoinArguments(argc, const_cast<const char* const*>(argv)));
-        const std::string account = AccountName();
+        const std::string account = korvex::GetAccountName();
         if (line.showInfo)
             korvex::CSysInfoD(account, korvex::GetProgramFile().string()).exec();
         if (!app.Login(account, app.GetStartupAccount()))

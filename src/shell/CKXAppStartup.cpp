@@ -4,6 +4,7 @@
 #include "shell/CKXApp.h"
 
 #include "base/ErrorLog.h"
+#include "model/CKXDoc.h"
 #include "model/EnvironmentFile.h"
 #include "model/HolTab.h"
 #include "model/ReservedName.h"
@@ -126,6 +127,10 @@ void CKXApp::ExitInstance()
             ShowMessageF("%s", error.what());
         }
     }
+    // The user belongs to the password database, which goes now.
+    if (document_ != nullptr)
+        document_->SetUser(nullptr);
+    currentUser_ = nullptr;
     ResetPasswordDatabase();
 }
 

@@ -1,0 +1,250 @@
+// Opening, saving and closing rosters through the application, under the
+// lock file; start-up's profile and exit's writes.
+
+#include "model/CKXDoc.h"
+#include "model/UserRight.h"
+#include "shell/CKXApp.h"
+#include "shell/CLoginUser.h"
+#include "shell/CPasswordDatabase.h"
+#include "shell/RosterLock.h"
+#include "support/RosterBytes.h"
+#include "support/ScriptedUi.h"
+#include "support/SharedTables.h"
+#include "support/TempFolder.h"
+#include "support/TestPasswordFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace korvex {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint32_t kPlanners = RightBits(UserRight::ChangeActivities) | kSaveRights;
+constexpr std::uint32_t kViewers = RightBits(UserRight::AccessReports);
+
+// Holds a lock file from another process until the object goes, as a
+// second instance of the program would.
+class OtherInstance {
+public:
+    explicit OtherInstance(const fs::path& lockPath)
+    {
+        int ready[2];
+        int release[2];
+        if (::pipe(ready) != 0 || ::pipe(release) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ready[0]);
+            ::close(release[1]);
+            RosterLock lock;
+            const char result = lock.Take(lockPath, "bert", 1400000000) == 0 ? 'y' : 'n';
+            (void)!::write(ready[1], &result, 1);
+            char ignored;
+            (void)!::read(release[0], &ignored, 1);
+            lock.Release();
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        release_ = release[1];
+        char result = 'n';
+        held_ = ::read(ready[0], &result, 1) == 1 && result == 'y';
+        ::close(ready[0]);
+    }
+    ~OtherInstance()
+    {
+        if (pid_ <= 0)
+            return;
+        ::close(release_);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+    }
+    OtherInstance(const OtherInstance&) = delete;
+    OtherInstance& operator=(const OtherInstance&) = delete;
+
+    bool Held() const { return held_; }
+
+private:
+    pid_t pid_ = -1;
+    int release_ = -1;
+    bool held_ = false;
+};
+
+class CKXAppDocumentsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::WriteTestPasswordFile(folder.File("passwd.txt"),
+                                                {{"Planners", kPlanners}, {"Viewers", kViewers}},
+                                                {{"Planners", "anna", "anna", false},
+                                                 {"Viewers", "vera", "vera", false}}));
+        app.SetProgramFile(folder.File("korvex"));
+        ConfigurePasswordDatabase(folder.File("passwd.txt"), PasswordHashCost::Minimum());
+        app.SetDocument(&document);
+        WriteRoster("ward");
+        WriteRoster("other");
+    }
+
+    void WriteRoster(const std::string& name)
+    {
+        test::WriteBytes(folder.File(name + ".rnv"), test::SampleEnvironment(2));
+        test::SampleRoster sample;
+        sample.canonical = true;
+        const std::vector<std::uint8_t> bytes = test::BuildSampleRoster(sample);
+        test::WriteBytes(folder.File(name + ".ros"), std::string(bytes.begin(), bytes.end()));
+    }
+
+    void LogIn(const std::string& user) { ASSERT_TRUE(app.Login({}, user)); }
+
+    std::vector<std::string> Questions() const
+    {
+        std::vector<std::string> asked;
+        for (const test::ScriptedUi::Entry& entry : ui.Log())
+            if (entry.kind == "yesno" || entry.kind == "yesnocancel")
+                asked.push_back(entry.text);
+        return asked;
+    }
+
+    test::CleanEnvironment environment;
+    test::TempFolder folder;
+    test::ScriptedUi ui;
+    CKXDoc document;
+    CKXApp app;
+};
+
+TEST_F(CKXAppDocumentsTest, OpeningTakesTheLockAndClosingReleasesIt)
+{
+    LogIn("anna");
+    ASSERT_TRUE(app.OpenDocumentFile("\"" + folder.File("ward.ros").string() + "\""));
+    EXPECT_EQ(document.GetPathName(), folder.File("ward.ros"));
+    EXPECT_TRUE(app.GetLock().IsHeld());
+    EXPECT_EQ(app.GetLock().GetPath(), folder.File("ward.LCK"));
+    EXPECT_EQ(app.GetEnvironmentFile().GetPath(), folder.File("ward.rnv").string());
+    EXPECT_FALSE(app.IsStandAloneEnvironment());
+
+    // Opening another roster moves the lock to it.
+    ASSERT_TRUE(app.OpenDocumentFile(folder.File("other.ros").string()));
+    EXPECT_FALSE(fs::exists(folder.File("ward.LCK")));
+    EXPECT_TRUE(fs::exists(folder.File("other.LCK")));
+
+    ASSERT_TRUE(app.OnFileClose());
+    EXPECT_FALSE(app.GetLock().IsHeld());
+    EXPECT_FALSE(fs::exists(folder.File("other.LCK")));
+    EXPECT_TRUE(document.GetPathName().empty());
+    EXPECT_TRUE(Questions().empty());
+}
+
+TEST_F(CKXAppDocumentsTest, ARosterHeldElsewhereOpensReadOnlyAfterTheQuestion)
+{
+    LogIn("anna");
+    OtherInstance other(folder.File("ward.LCK"));
+    ASSERT_TRUE(other.Held());
+
+    ui.Answer(Answer::Yes);
+    ASSERT_TRUE(app.OpenDocumentFile(folder.File("ward.ros").string()));
+    ASSERT_EQ(Questions().size(), 1u);
+    EXPECT_NE(Questions()[0].find("This document has been opened by bert since "), std::string::npos);
+    EXPECT_NE(Questions()[0].find("Do you wish to continue in read-only mode?"), std::string::npos);
+    EXPECT_FALSE(app.GetLock().IsHeld()) << "no lock of its own while read-only";
+    EXPECT_FALSE(app.GetCurrentUser()->HasRight(kSaveRights));
+    EXPECT_FALSE(app.SaveDocument()) << "a read-only roster is not saved";
+
+    // A roster nobody holds gives the save right back and takes its lock.
+    ASSERT_TRUE(app.OpenDocumentFile(folder.File("other.ros").string()));
+    EXPECT_TRUE(app.GetCurrentUser()->HasRight(kSaveRights));
+    EXPECT_TRUE(app.GetLock().IsHeld());
+}
+
+TEST_F(CKXAppDocumentsTest, AnsweringNoKeepsTheOpenRosterItsLockAndItsRights)
+{
+    LogIn("anna");
+    ASSERT_TRUE(app.OpenDocumentFile(folder.File("other.ros").string()));
+    OtherInstance other(folder.File("ward.LCK"));
+    ASSERT_TRUE(other.Held());
+
+    ui.Answer(Answer::No);
+    EXPECT_FALSE(app.OpenDocumentFile(folder.File("ward.ros").string()));
+    EXPECT_EQ(document.GetPathName(), folder.File("other.ros"));
+    EXPECT_EQ(app.GetLock().GetPath(), folder.File("other.LCK"));
+    EXPECT_TRUE(fs::exists(folder.File("other.LCK")));
+    EXPECT_TRUE(app.GetCurrentUser()->HasRight(kSaveRights));
+}
+
+TEST_F(CKXAppDocumentsTest, AStaleLockIsReplacedWithoutAQuestion)
+{
+    LogIn("anna");
+    test::WriteBytes(folder.File("ward.LCK"), std::string("gone Unknown 1 Thu Jan  1 00:00:01 1970\n\0", 41));
+    ASSERT_TRUE(app.OpenDocumentFile(folder.File("ward.ros").string()));
+    EXPECT_TRUE(Questions().empty());
+    EXPECT_TRUE(app.GetLock().IsHeld());
+    EXPECT_EQ(test::ReadBytes(folder.File("ward.LCK")).substr(0, 13), "anna Unknown ");
+}
+
+TEST_F(CKXAppDocumentsTest, AUserWhoMayNotSaveLooksAtNoLock)
+{
+    LogIn("vera");
+    OtherInstance other(folder.File("ward.LCK"));
+    ASSERT_TRUE(other.Held());
+    ASSERT_TRUE(app.OpenDocumentFile(folder.File("ward.ros").string()));
+    EXPECT_TRUE(Questions().empty());
+    EXPECT_FALSE(app.GetLock().IsHeld());
+}
+
+TEST_F(CKXAppDocumentsTest, TheSaveQuestionDecidesWhetherTheRosterIsLeft)
+{
+    LogIn("anna");
+    ASSERT_TRUE(app.OpenDocumentFile(folder.File("ward.ros").string()));
+    document.SetModifiedFlag();
+
+    ui.Answer(Answer::Cancel);
+    EXPECT_FALSE(app.OpenDocumentFile(folder.File("other.ros").string()));
+    EXPECT_EQ(document.GetPathName(), folder.File("ward.ros"));
+    EXPECT_TRUE(fs::exists(folder.File("ward.LCK"))) << "a cancelled open keeps the lock";
+
+    ui.Answer(Answer::Yes);
+    const std::string before = test::ReadBytes(folder.File("ward.ros"));
+    ASSERT_TRUE(app.OpenDocumentFile(folder.File("other.ros").string()));
+    EXPECT_EQ(test::ReadBytes(folder.File("ward.ros")), before) << "saved back unchanged";
+    EXPECT_EQ(Questions(), (std::vector<std::string> {"Save changes to ward.ros?", "Save changes to ward.ros?"}));
+}
+
+TEST_F(CKXAppDocumentsTest, SaveAsWritesTheCopyAndMovesTheLock)
+{
+    LogIn("anna");
+    ASSERT_TRUE(app.OpenDocumentFile(folder.File("ward.ros").string()));
+    ASSERT_TRUE(app.SaveDocument(folder.File("copy.ros")));
+    EXPECT_EQ(test::ReadBytes(folder.File("copy.ros")), test::ReadBytes(folder.File("ward.ros")));
+    EXPECT_EQ(app.GetLock().GetPath(), folder.File("copy.LCK"));
+    EXPECT_FALSE(fs::exists(folder.File("ward.LCK")));
+}
+
+TEST_F(CKXAppDocumentsTest, ExitWritesTheBackupSettingsAndTheStandAloneEnvironmentOnlyWhenChanged)
+{
+    test::WriteBytes(folder.File("korvex.ini"), "[Backup]\r\nAutoBackup=0\r\n");
+    test::WriteBytes(folder.File("korvex.env"), test::SampleEnvironment(2));
+    app.LoadProfileSettings();
+    ASSERT_TRUE(app.LoadEnvironment(std::nullopt, true));
+    ASSERT_TRUE(app.SaveEnvironment());  // the file as the program writes it
+    LogIn("anna");
+    const std::string environmentBefore = test::ReadBytes(folder.File("korvex.env"));
+    const fs::file_time_type written = fs::last_write_time(folder.File("korvex.env"));
+    app.GetBackupSettings() = {true, "/backups"};
+
+    app.ExitInstance();
+    EXPECT_EQ(app.GetCurrentUser(), nullptr);
+    const std::string profile = test::ReadBytes(folder.File("korvex.ini"));
+    EXPECT_NE(profile.find("AutoBackup=1"), std::string::npos) << profile;
+    EXPECT_NE(profile.find("BackupDir=/backups"), std::string::npos) << profile;
+    EXPECT_EQ(fs::last_write_time(folder.File("korvex.env")), written) << "an unchanged environment is left alone";
+    EXPECT_EQ(test::ReadBytes(folder.File("korvex.env")), environmentBefore);
+}
+
+}  // namespace
+}  // namespace korvex
