@@ -1,6 +1,7 @@
 // The korvex program: the Qt application around the core's CKXApp.
 
 #include "dialogs/QtEnvironmentDialogs.h"
+#include "dialogs/ReportDialogs.h"
 #include "model/CKXDoc.h"
 #include "model/EnvironmentPort.h"
 #include "model/UiPort.h"
@@ -47,6 +48,8 @@ int main(int argc, char** argv)
     korvex::QtPeopleDialogs people;
     korvex::InstallMessageUi(&messages);
     korvex::InstallPeopleUi(&people);
+    korvex::ReportDialogs reports;
+    korvex::InstallReportUi(&reports);
 
     korvex::CKXDoc document;
     korvex::CKXApp app;
