@@ -330,8 +330,9 @@ public:
     // whole roster as totals period, default groups, members and every day
     // generated; properties that change the day count or a group size fit
     // the groups and generate the new days only; a changed personnel
-    // details path alone reads that file (hint 6). A changed title marks the
-    // roster modified. False after Cancel, with nothing changed.
+    // details path alone reads that file (hint 6). A changed title (or any
+    // other filed setting) marks the roster modified. False after Cancel,
+    // with nothing changed.
     bool EditProperties(bool newRoster);
     // Empties both group lists, applies the environment's template of the
     // roster's template name again, makes the default groups with their

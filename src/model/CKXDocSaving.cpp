@@ -195,7 +195,16 @@ bool CKXDoc::EditProperties(bool newRoster)
     if (!EnvironmentUi().EditRosterProperties(form))
         return false;
 
-    const bool titleChanged = form.title != GetTitle();
+    // Any filed setting the dialog changed must not be lost without the
+    // save question.
+    const bool lockDownChanged = form.lockDown != (GetLockDownFlag() != 0) ||
+                                 (form.lockDown && (form.lockDownFirst != GetLockDownFirst() ||
+                                                    form.lockDownLast != GetLockDownLast()));
+    const bool settingsChanged = form.title != GetTitle() || form.settingD != GetSettingD() ||
+                                 !(form.entryPeriodFirst == GetEntryPeriodFirst()) ||
+                                 !(form.entryPeriodLast == GetEntryPeriodLast()) ||
+                                 form.historyWeeks != GetHistoryWeeks() || lockDownChanged ||
+                                 form.rosterTemplate.GetName() != GetTemplateName();
     ApplyTemplate(form.rosterTemplate);
     SetTemplateName(form.rosterTemplate.GetName());
     SetTitle(form.title);
@@ -230,8 +239,7 @@ bool CKXDoc::EditProperties(bool newRoster)
         SetPeoplePerGroup(form.peoplePerGroup);
         SetPeoplePerExternalGroup(form.peoplePerExternalGroup);
         if (!daysChanged && !sizesChanged) {
-            // A new title must not be lost without the save question.
-            if (titleChanged)
+            if (settingsChanged)
                 SetModifiedFlag();
             if (detailsPathChanged) {
                 ImportPersonnelDetails(form.personalDetailsPath);

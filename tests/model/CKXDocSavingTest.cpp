@@ -419,6 +419,20 @@ TEST_F(CKXDocSavingTest, PropertiesThatChangeOnlyTheTitleMarkTheRosterModified)
     EXPECT_TRUE(hints.empty());
     EXPECT_TRUE(app.steps.empty());
 
+    // So does a new history limit; OK with nothing changed does not.
+    doc->SetModifiedFlag(false);
+    ui.ScriptRosterProperties([](RosterPropertiesForm& form) {
+        form.historyWeeks = 6;
+        return true;
+    });
+    ASSERT_TRUE(doc->EditProperties(false));
+    EXPECT_EQ(doc->GetHistoryWeeks(), 6);
+    EXPECT_TRUE(doc->IsModified());
+    doc->SetModifiedFlag(false);
+    ui.ScriptRosterProperties([](RosterPropertiesForm&) { return true; });
+    ASSERT_TRUE(doc->EditProperties(false));
+    EXPECT_FALSE(doc->IsModified());
+
     // Cancel changes nothing.
     doc->SetModifiedFlag(false);
     ui.ScriptRosterProperties([](RosterPropertiesForm& form) {
