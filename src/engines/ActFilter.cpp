@@ -5,6 +5,7 @@
 #include "engines/CrewWithGradeNode.h"
 #include "engines/ExprNode.h"
 #include "engines/HolNode.h"
+#include "engines/ParseErrorWindow.h"
 #include "engines/LitVal.h"
 #include "engines/SpecVal.h"
 #include "model/CKXDoc.h"
@@ -64,21 +65,6 @@ std::size_t WordEnd(std::string_view text, std::size_t start, std::size_t pos, b
     while (pos > start + 1 && pos < text.size() && IsContinuationByte(text[pos])) {
         --pos;
     }
-    return pos;
-}
-
-// Moves back over up to `count` characters from `pos`.
-std::size_t CharactersBack(std::string_view text, std::size_t pos, int& count)
-{
-    int taken = 0;
-    while (taken < count && pos > 0) {
-        --pos;
-        while (pos > 0 && IsContinuationByte(text[pos])) {
-            --pos;
-        }
-        ++taken;
-    }
-    count = taken;
     return pos;
 }
 
@@ -517,15 +503,7 @@ void ActFilter::ShowUnknownSymbol(std::string_view written)
 
 std::string ActFilter::ErrorWindow() const
 {
-    constexpr int kWindowCharacters = 16;
-    const std::string_view text = source_;
-    int before = 5;
-    const std::size_t first = CharactersBack(text, pos_, before);
-    const std::size_t last = CharactersForward(text, pos_, kWindowCharacters - before);
-    std::string window(text.substr(first, pos_ - first));
-    window += "<Here>";
-    window += text.substr(pos_, last - pos_);
-    return window;
+    return ParseErrorWindow(source_, pos_);
 }
 
 std::int32_t CountWorkToDate(const CustomisationContext& context)

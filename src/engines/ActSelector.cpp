@@ -1,5 +1,7 @@
 #include "engines/ActSelector.h"
 
+#include "engines/ParseErrorWindow.h"
+
 #include "engines/ASFnNode.h"
 #include "engines/ASLitVal.h"
 #include "engines/SelectorFunctionTable.h"
@@ -411,23 +413,7 @@ void ActSelector::Fail(const char* message)
 
 std::string ActSelector::ErrorWindow() const
 {
-    // Up to five characters before the scan position, "<Here>", and the
-    // characters from it on, sixteen source characters in all.
-    constexpr int kBefore = 5;
-    constexpr int kAll = 16;
-    const std::string_view text = source_;
-    std::size_t from = pos_;
-    int before = 0;
-    while (before < kBefore && from > 0) {
-        --from;
-        while (from > 0 && IsContinuationByte(text[from]))
-            --from;
-        ++before;
-    }
-    std::size_t to = pos_;
-    for (int after = 0; after < kAll - before && to < text.size(); ++after)
-        to = NextCharacter(text, to);
-    return std::string(text.substr(from, pos_ - from)) + "<Here>" + std::string(text.substr(pos_, to - pos_));
+    return ParseErrorWindow(source_, pos_);
 }
 
 }  // namespace korvex
