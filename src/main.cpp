@@ -54,6 +54,7 @@ int main(int argc, char** argv)
     korvex::CKXDoc document;
     korvex::CKXApp app;
     app.SetDocument(&document);
+    document.SetApplication(&app);
     korvex::QtEnvironmentDialogs environmentDialogs(app);
     korvex::InstallEnvironmentUi(&environmentDialogs);
     try {
@@ -79,6 +80,8 @@ int main(int argc, char** argv)
         } else {
             korvex::CSplashD().exec();
         }
+        // From now on File > New runs the new-roster dialog.
+        app.SetRunsNewRosterDialog(true);
         frame.show();
         const int code = application.exec();
         app.ExitInstance();

@@ -2,6 +2,7 @@
 
 #include "model/BackupSettings.h"
 #include "model/CIniFile.h"
+#include "model/RosterApplication.h"
 #include "shell/RosterLock.h"
 
 #include <ctime>
@@ -22,14 +23,15 @@ class CLoginUser;
 // The program's run state that the Qt-free core keeps: the logged-in user
 // and the document whose operations test that user's rights. The Qt
 // application owns one and calls it at start-up, File > Login As and when
-// rosters are opened.
-class CKXApp {
+// rosters are opened. It is the document's application: backups, new
+// rosters and the environment they come with.
+class CKXApp : public RosterApplication {
 public:
     // The data source of the employee database.
     static constexpr const char* kEmployeeDataSource = "EmpDB";
 
     CKXApp();
-    ~CKXApp();
+    ~CKXApp() override;
     CKXApp(const CKXApp&) = delete;
     CKXApp& operator=(const CKXApp&) = delete;
 
@@ -85,12 +87,32 @@ public:
     void ClearEnvironment();
     // After a new roster was made from a template: the loaded environment
     // becomes the roster's own, holding that template only.
-    void AdoptEnvironmentForRoster(const std::string& templateName);
+    void AdoptEnvironmentForRoster(const std::string& templateName) override;
 
     // The exit steps: release the lock, drop the rights override, save the
     // stand-alone environment when it changed, write [Backup], forget the
     // password database without writing it.
     void ExitInstance();
+
+    // --- The document's application ----------------------------------------
+    bool IsAutoBackupOn() const override { return backup_.autoBackup; }
+    std::filesystem::path GetBackupFolder() const override { return backup_.backupDir; }
+    std::string GetPersonalDetailsPath() const override { return personalDetailsPath_; }
+    void SetPersonalDetailsPath(std::string path) override { personalDetailsPath_ = std::move(path); }
+    // Set at the end of start-up: from then on File > New runs the
+    // new-roster dialog.
+    void SetRunsNewRosterDialog(bool runs) { runsNewRosterDialog_ = runs; }
+    bool RunsNewRosterDialog() const override { return runsNewRosterDialog_; }
+    // Takes the document when the application has none yet.
+    bool TakeFirstDocument(CKXDoc& document) override;
+    // A stand-alone environment with a file is saved to it; a roster's own
+    // environment gives way to the stand-alone one loaded again.
+    void RestoreStandAloneEnvironment() override;
+    // The main frame's steps, when a frame has set them.
+    using FrameStep = std::function<void()>;
+    void SetFrameSteps(FrameStep updateTotalsPane, FrameStep rebuildMenus);
+    void UpdateTotalsPane() override;
+    void RebuildMenus() override;
 
     // --- Opening rosters and the lock file -----------------------------------
     // Opens a roster (a leading double quote dropped and the name cut at its
@@ -107,6 +129,12 @@ public:
     // File > Close: after the save question the roster is emptied and its
     // lock released; false when the save question was cancelled.
     bool OnFileClose();
+    // File > New, for a user with the right to create rosters (without it
+    // the open roster stays as it is): after the save question the lock is released and the
+    // document makes the new roster (through the new-roster dialog once
+    // start-up is over). False when the save question was cancelled or no
+    // roster was made.
+    bool OnFileNew();
     // After File > Login As: the roster closed and its own path opened again,
     // so the lock protocol runs under the new user. False when nothing was
     // reopened (no path, or the user declined).
@@ -115,8 +143,9 @@ public:
     // when it is modified and the user may save; Yes saves (a failed save
     // counts as Cancel). False when the user cancelled.
     bool SaveModified();
-    // Saves the roster to its path or the given one; the user must have a
-    // save right. False, reported, when it cannot be saved.
+    // Saves the roster to its path or the given one, with its backup when
+    // automatic backups are on; the user must have a save right. False,
+    // reported, when it cannot be saved.
     bool SaveDocument(std::optional<std::filesystem::path> path = std::nullopt);
     const std::string& GetLastRosterPath() const { return lastRosterPath_; }
 
@@ -149,6 +178,10 @@ private:
     BackupSettings backup_;
     RosterLock lock_;
     std::string lastRosterPath_;
+    std::string personalDetailsPath_;
+    bool runsNewRosterDialog_ = false;
+    FrameStep updateTotalsPane_;
+    FrameStep rebuildMenus_;
     NowFunction now_;
     // Users made for the run by the employee database stage; they last
     // until the program ends.

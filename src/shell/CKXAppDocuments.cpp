@@ -73,6 +73,8 @@ bool CKXApp::SaveDocument(std::optional<fs::path> path)
     }
     if (!SaveRosterFile(*document_, target))
         return false;
+    if (backup_.autoBackup)
+        document_->MakeBackup(target);
     // Saved under another name: that file is now the one held.
     if (path && lock_.GetPath() != RosterLock::LockPathFor(target)) {
         lock_.Release();
@@ -161,6 +163,19 @@ bool CKXApp::OnFileClose()
         document_->SetModifiedFlag(false);
     }
     return true;
+}
+
+bool CKXApp::OnFileNew()
+{
+    // A user who may not make rosters keeps the open one, unasked.
+    if (document_ == nullptr || currentUser_ == nullptr || !currentUser_->HasRight(UserRight::CreateNewRosters))
+        return false;
+    if (!SaveModified())
+        return false;
+    ReleaseLock();
+    // The new roster has no file of its own to be reopened.
+    lastRosterPath_.clear();
+    return document_->OnNewDocument();
 }
 
 bool CKXApp::ReopenDocument()

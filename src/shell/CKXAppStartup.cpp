@@ -104,6 +104,44 @@ void CKXApp::AdoptEnvironmentForRoster(const std::string& templateName)
     KeepOnlyTemplate(templateName);
 }
 
+bool CKXApp::TakeFirstDocument(CKXDoc& document)
+{
+    if (document_ != nullptr)
+        return false;
+    SetDocument(&document);
+    return true;
+}
+
+void CKXApp::RestoreStandAloneEnvironment()
+{
+    // An environment without a file (File > Environment > New) is kept as
+    // it is: it has nowhere to be written.
+    if (standAlone_) {
+        if (!environment_.GetPath().empty())
+            SaveEnvironment();
+    } else {
+        LoadEnvironment(std::nullopt, true);
+    }
+}
+
+void CKXApp::SetFrameSteps(FrameStep updateTotalsPane, FrameStep rebuildMenus)
+{
+    updateTotalsPane_ = std::move(updateTotalsPane);
+    rebuildMenus_ = std::move(rebuildMenus);
+}
+
+void CKXApp::UpdateTotalsPane()
+{
+    if (updateTotalsPane_)
+        updateTotalsPane_();
+}
+
+void CKXApp::RebuildMenus()
+{
+    if (rebuildMenus_)
+        rebuildMenus_();
+}
+
 void CKXApp::ExitInstance()
 {
     ReleaseLock();

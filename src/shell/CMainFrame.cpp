@@ -65,9 +65,15 @@ CMainFrame::CMainFrame(CKXApp& app, CKXDoc& document, QWidget* parent)
     SetEnvPane(app_.GetEnvironmentFile().GetPath());
     SetTotalsPane({});
     resize(1000, 700);
+    // The roster document rebuilds the menus through the application after
+    // its properties change.
+    app_.SetFrameSteps(nullptr, [this] { RebuildMenus(); });
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    app_.SetFrameSteps(nullptr, nullptr);
+}
 
 QAction* CMainFrame::AddAction(QMenu* menu, const QString& text, void (CMainFrame::*handler)())
 {
@@ -90,7 +96,8 @@ void CMainFrame::AddDisabled(QMenu* menu, const QStringList& entries)
 void CMainFrame::BuildMenus()
 {
     fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
-    fileMenu_->addAction(QStringLiteral("&New...\tCtrl+N"))->setEnabled(false);
+    newAction_ = AddAction(fileMenu_, QStringLiteral("&New...\tCtrl+N"), &CMainFrame::OnFileNew);
+    newAction_->setShortcut(QKeySequence::New);
     AddAction(fileMenu_, QStringLiteral("&Open...\tCtrl+O"), &CMainFrame::OnFileOpen)->setShortcut(QKeySequence::Open);
     closeAction_ = AddAction(fileMenu_, QStringLiteral("&Close"), &CMainFrame::OnFileClose);
     saveAction_ = AddAction(fileMenu_, QStringLiteral("&Save\tCtrl+S"), &CMainFrame::OnFileSave);
@@ -162,7 +169,7 @@ void CMainFrame::BuildToolBar()
             added->setEnabled(false);
         }
     };
-    button(QStringLiteral("New"));
+    button(QStringLiteral("New"), newAction_);
     button(QStringLiteral("Open"), FindAction(QStringLiteral("&Open...")));
     button(QStringLiteral("Save"), saveAction_);
     bar->addSeparator();
@@ -277,6 +284,7 @@ void CMainFrame::UpdateCommands()
     closeAction_->setEnabled(hasTemplate);
     const bool templates = user != nullptr && user->HasRight(UserRight::CreateTemplates);
     const bool newRosters = user != nullptr && user->HasRight(UserRight::CreateNewRosters);
+    newAction_->setEnabled(newRosters);
     envOpenAction_->setEnabled((templates || newRosters) && !hasTemplate);
     envSaveAction_->setEnabled(templates && !hasTemplate);
     const fs::path& path = document_.GetPathName();
@@ -300,6 +308,15 @@ bool CMainFrame::SaveRosterAs(const QString& path)
         RememberRecentFile(path.toStdString());
     UpdateCommands();
     return saved;
+}
+
+void CMainFrame::OnFileNew()
+{
+    // The application checks the create right itself.
+    app_.OnFileNew();
+    SetEnvPane(app_.GetEnvironmentFile().GetPath());
+    LayoutPanes();
+    UpdateCommands();
 }
 
 void CMainFrame::OnFileOpen()

@@ -59,6 +59,7 @@ private:
     QAction* AddAction(QMenu* menu, const QString& text, void (CMainFrame::*handler)());
     void AddDisabled(QMenu* menu, const QStringList& entries);
 
+    void OnFileNew();
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();
@@ -84,6 +85,7 @@ private:
     QMenu* recentMenu_ = nullptr;
     QMenu* rosterMenu_ = nullptr;
     QMenu* reportsMenu_ = nullptr;
+    QAction* newAction_ = nullptr;
     QAction* saveAction_ = nullptr;
     QAction* saveAsAction_ = nullptr;
     QAction* closeAction_ = nullptr;
