@@ -157,6 +157,8 @@ bool CKXApp::OnFileClose()
     if (!SaveModified())
         return false;
     ReleaseLock();
+    // After a close there is no roster for File > Login As to open again.
+    lastRosterPath_.clear();
     if (document_ != nullptr) {
         document_->DeleteContents();
         document_->SetPathName({});

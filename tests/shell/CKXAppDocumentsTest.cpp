@@ -134,9 +134,16 @@ TEST_F(CKXAppDocumentsTest, OpeningTakesTheLockAndClosingReleasesIt)
     EXPECT_FALSE(fs::exists(folder.File("ward.LCK")));
     EXPECT_TRUE(fs::exists(folder.File("other.LCK")));
 
+    // Login As reopens the roster's own path, and after a close none.
+    ASSERT_TRUE(app.ReopenDocument());
+    EXPECT_EQ(document.GetPathName(), folder.File("other.ros"));
+    EXPECT_TRUE(app.GetLock().IsHeld());
+
     ASSERT_TRUE(app.OnFileClose());
     EXPECT_FALSE(app.GetLock().IsHeld());
     EXPECT_FALSE(fs::exists(folder.File("other.LCK")));
+    EXPECT_TRUE(document.GetPathName().empty());
+    EXPECT_FALSE(app.ReopenDocument());
     EXPECT_TRUE(document.GetPathName().empty());
     EXPECT_TRUE(Questions().empty());
 }
