@@ -1,9 +1,10 @@
 #include "shell/CChngPassD.h"
 
+#include "shell/FieldDialogLayout.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace korvex {
 
@@ -29,11 +30,7 @@ CChngPassD::CChngPassD(QWidget* parent) : QDialog(parent)
     fields->addRow(QStringLiteral("New Password:"), new_);
     fields->addRow(QStringLiteral("Retype New Password:"), retype_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    layout->addWidget(buttons);
+    LayOutFieldDialog(*this, fields, buttons);
     old_->setFocus();
 }
 

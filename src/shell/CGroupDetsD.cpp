@@ -1,9 +1,10 @@
 #include "shell/CGroupDetsD.h"
 
+#include "shell/FieldDialogLayout.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace korvex {
 
@@ -14,13 +15,9 @@ CGroupDetsD::CGroupDetsD(const std::string& name, bool readOnly, QWidget* parent
     name_->setObjectName(QStringLiteral("name"));
     name_->setReadOnly(readOnly);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Name:"), name_);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    layout->addWidget(buttons);
+    LayOutFieldDialog(*this, fields, buttons);
 }
 
 std::string CGroupDetsD::Name() const

@@ -1,9 +1,10 @@
 #include "shell/CLoginD.h"
 
+#include "shell/FieldDialogLayout.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace korvex {
 
@@ -17,11 +18,7 @@ CLoginD::CLoginD(const LoginEntry& shown, QWidget* parent) : QDialog(parent)
     fields->addRow(QStringLiteral("User:"), user_);
     fields->addRow(QStringLiteral("Password:"), password_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    layout->addWidget(buttons);
+    LayOutFieldDialog(*this, fields, buttons);
     user_->setFocus();
 }
 

@@ -1,10 +1,11 @@
 #include "shell/FindD.h"
 
+#include "shell/FieldDialogLayout.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace korvex {
 
@@ -17,13 +18,9 @@ FindD::FindD(const std::string& name, QWidget* parent) : QDialog(parent)
     QPushButton* find = buttons->addButton(QStringLiteral("Find"), QDialogButtonBox::AcceptRole);
     find->setDefault(true);
     buttons->addButton(QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Name:"), name_);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    layout->addWidget(buttons);
+    LayOutFieldDialog(*this, fields, buttons);
 }
 
 std::string FindD::Name() const
