@@ -20,6 +20,7 @@
 #include "model/SkillList.h"
 #include "model/TemplateList.h"
 #include "platform/Profile.h"
+#include "PlainFileBaseline.h"
 #include "support/SharedTables.h"
 #include "support/TempFolder.h"
 
@@ -37,6 +38,10 @@
 
 namespace korvex {
 namespace {
+
+using bench::PlainRead;
+using bench::PlainWrite;
+using bench::SetBytes;
 
 namespace fs = std::filesystem;
 
@@ -109,42 +114,6 @@ Files& BenchFiles()
 {
     static Files files;
     return files;
-}
-
-void SetBytes(benchmark::State& state, std::uintmax_t bytes)
-{
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
-    state.counters["file_bytes"] = static_cast<double>(bytes);
-}
-
-void PlainRead(benchmark::State& state, const fs::path& path, std::uintmax_t bytes)
-{
-    std::vector<char> buffer(bytes);
-    for (auto _ : state) {
-        std::FILE* file = std::fopen(path.c_str(), "rb");
-        if (file == nullptr || std::fread(buffer.data(), 1, buffer.size(), file) != buffer.size()) {
-            state.SkipWithError("plain read failed");
-            break;
-        }
-        std::fclose(file);
-        benchmark::DoNotOptimize(buffer.data());
-    }
-    SetBytes(state, bytes);
-}
-
-void PlainWrite(benchmark::State& state, const fs::path& path, std::uintmax_t bytes)
-{
-    const std::vector<char> buffer(bytes, 'x');
-    for (auto _ : state) {
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        if (file == nullptr || std::fwrite(buffer.data(), 1, buffer.size(), file) != buffer.size()
-            || std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0) {
-            state.SkipWithError("plain write failed");
-            break;
-        }
-        std::fclose(file);
-    }
-    SetBytes(state, bytes);
 }
 
 void BM_LoadEnvironment(benchmark::State& state)

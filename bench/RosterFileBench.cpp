@@ -26,6 +26,7 @@
 #include "model/RstrTemplateC.h"
 #include "model/TemplateList.h"
 #include "platform/Archive.h"
+#include "PlainFileBaseline.h"
 #include "support/CKXDocTestAccess.h"
 #include "support/SharedTables.h"
 
@@ -44,6 +45,8 @@
 
 namespace korvex {
 namespace {
+
+using bench::SetBytes;
 
 namespace fs = std::filesystem;
 
@@ -180,12 +183,6 @@ SavedRoster& Roster()
     return roster;
 }
 
-void SetBytes(benchmark::State& state, std::uintmax_t bytes)
-{
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
-    state.counters["file_bytes"] = static_cast<double>(bytes);
-}
-
 void BM_OpenRosterFile(benchmark::State& state)
 {
     SavedRoster& roster = Roster();
@@ -203,17 +200,7 @@ void BM_OpenRosterFile(benchmark::State& state)
 void BM_PlainRead(benchmark::State& state)
 {
     SavedRoster& roster = Roster();
-    std::vector<char> buffer(roster.bytes);
-    for (auto _ : state) {
-        std::FILE* file = std::fopen(roster.path.c_str(), "rb");
-        if (file == nullptr || std::fread(buffer.data(), 1, buffer.size(), file) != buffer.size()) {
-            state.SkipWithError("plain read failed");
-            break;
-        }
-        std::fclose(file);
-        benchmark::DoNotOptimize(buffer.data());
-    }
-    SetBytes(state, roster.bytes);
+    bench::PlainRead(state, roster.path, roster.bytes);
 }
 
 void BM_SaveRosterFile(benchmark::State& state)
@@ -231,18 +218,7 @@ void BM_SaveRosterFile(benchmark::State& state)
 void BM_PlainWrite(benchmark::State& state)
 {
     SavedRoster& roster = Roster();
-    const std::vector<char> buffer(roster.bytes, 'x');
-    const fs::path path = roster.folder.File("plain.bin");
-    for (auto _ : state) {
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        if (file == nullptr || std::fwrite(buffer.data(), 1, buffer.size(), file) != buffer.size()
-            || std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0) {
-            state.SkipWithError("plain write failed");
-            break;
-        }
-        std::fclose(file);
-    }
-    SetBytes(state, roster.bytes);
+    bench::PlainWrite(state, roster.folder.File("plain.bin"), roster.bytes);
 }
 
 void BM_ReadRosterBytes(benchmark::State& state)
