@@ -60,6 +60,35 @@ void CKXDoc::DeleteContents()
     ResetRoster();
 }
 
+void CKXDoc::TakeRoster(CKXDoc& other)
+{
+    // What emptying drops first: every reference to the old people, the
+    // relief run and the work-preferences logs.
+    ForgetAllReferences();
+    reliefSession_.prefsLogText.clear();
+    reliefSession_.prefsLastText.clear();
+    workCounts_.Clear();
+
+    other.ForgetAllReferences();
+    settings_ = std::move(other.settings_);
+    patternRecords_ = std::move(other.patternRecords_);
+    groups_ = std::move(other.groups_);
+    retiredGroups_ = std::move(other.retiredGroups_);
+    std::swap(reliefLog_, other.reliefLog_);
+    view_ = other.view_;
+    selection_ = other.selection_;
+    modified_ = other.modified_;
+    pathName_ = std::move(other.pathName_);
+    other.ResetRoster();
+
+    UpdateAllViews(UpdateHint::RosterRebuilt);
+    DateC first;
+    DateC last;
+    GetTotalsPeriod(first, last);
+    ShowTotalsPeriod(first, last);
+    UpdateAllViews(UpdateHint::ViewChanged);
+}
+
 void CKXDoc::ForgetAllReferences()
 {
     selection_.ForgetPeople();

@@ -94,6 +94,14 @@ public:
     void ResetRoster();
     // The framework's emptying step: ResetRoster.
     void DeleteContents();
+    // Takes over the roster another document holds (read from a file into a
+    // fresh document): its settings, groups and people, patterns, change
+    // log, view, selection, path and modified mark. This document's roster
+    // goes as with ResetRoster; its observers, callbacks, hooks, user,
+    // application and cut-and-paste block stay. Sends hint 8, shows the
+    // totals period through the totals-pane hook and sends hint 4, as
+    // emptying and reading would. The other document is left empty.
+    void TakeRoster(CKXDoc& other);
 
     bool IsModified() const { return modified_; }
     void SetModifiedFlag(bool modified = true) { modified_ = modified; }
@@ -627,7 +635,7 @@ public:
     // after the roster), RosterRefusedError after showing why a file too new
     // or without its template cannot be opened, and ProfileError when the
     // environment file cannot be read. A failed read leaves the document
-    // partly filled: the caller empties it (OpenRosterFile does).
+    // partly filled: OpenRosterFile therefore reads into a fresh document.
     void Serialize(Archive& archive, const std::filesystem::path& rosterPath = {});
     // The file the roster was last read from or saved to; empty for none.
     const std::filesystem::path& GetPathName() const { return pathName_; }

@@ -3,6 +3,7 @@
 #include "model/ActivityTypeTable.h"
 #include "model/CIniFile.h"
 #include "model/CPresentationSettings.h"
+#include "model/FilesSettings.h"
 #include "model/FontsAndColours.h"
 #include "model/GradeTable.h"
 #include "model/PreferenceSettings.h"
@@ -14,6 +15,7 @@
 #include "platform/ProfileBatch.h"
 
 #include <algorithm>
+#include <string>
 
 namespace korvex {
 
@@ -44,7 +46,6 @@ void SaveReliefSelectorPart(CIniFile& file)
 
 // The parts of the environment file. Ranks left out here belong to parts
 // that their owners add:
-//   load 11, save 11  file paths: "Files"
 //   load 12, save 12  report definition: "ActivityReport"
 // The totals items are read after the colours but written before the fonts.
 const std::vector<EnvironmentSection>& Parts()
@@ -67,6 +68,7 @@ const std::vector<EnvironmentSection>& Parts()
          LoadFontsAndColours, SaveFontsAndColours},
         {"presentation settings", {"Presentation"}, 10, 10, LoadPresentationSettings,
          SavePresentationSettings},
+        {"file paths", {"Files"}, 11, 11, LoadFilesSettings, SaveFilesSettings},
         {"report format", {"ReportFormat"}, 13, 13, LoadReportFormat, SaveReportFormat},
     };
     return parts;
@@ -123,6 +125,30 @@ std::string RenderEnvironment(CIniFile& file)
     ProfileBatch batch(file.GetPath());
     SaveSections(file);
     return batch.TakeBytes();
+}
+
+namespace {
+
+// The name the in-memory text of a snapshot goes under while it is written
+// or read. Nobody can make a file there, and none would be looked at.
+constexpr const char* kSnapshotName = "/proc/self/korvex-environment-snapshot";
+
+}  // namespace
+
+std::string SnapshotEnvironment()
+{
+    CIniFile file(kSnapshotName);
+    ProfileBatch batch(file.GetPath(), std::string_view());
+    SaveSections(file);
+    return batch.TakeBytes();
+}
+
+void RestoreEnvironment(std::string_view snapshot)
+{
+    const CIniFile file(kSnapshotName);
+    const ProfileBatch reading(file.GetPath(), snapshot);
+    for (const EnvironmentSection* part : EnvironmentLoadOrder())
+        part->load(file);
 }
 
 void InstallReliefSelectorSection(void (*load)(const CIniFile& file), void (*save)(CIniFile& file))

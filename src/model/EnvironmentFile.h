@@ -47,6 +47,14 @@ void SaveEnvironment(CIniFile& file);
 // together with others. Throws ProfileError as SaveEnvironment does.
 std::string RenderEnvironment(CIniFile& file);
 
+// The whole process-wide environment as the text of a file of its own, kept
+// in memory: every part written into an empty text, the disk untouched.
+// Throws ProfileError when a value cannot be stored, as SaveEnvironment does.
+std::string SnapshotEnvironment();
+// Reads every part from such a text, as LoadEnvironment reads a file, the
+// disk untouched: the environment is as it was when the snapshot was taken.
+void RestoreEnvironment(std::string_view snapshot);
+
 // The relief selectors' part ("ReliefSelectors") is read and written by the
 // engines, which own the selector table and install its reader and writer
 // here when they are linked in; until then that part is passed over.

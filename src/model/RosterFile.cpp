@@ -107,31 +107,59 @@ fs::path CompanionEnvironmentPath(const fs::path& rosterPath, std::uint16_t file
 
 bool OpenRosterFile(CKXDoc& document, const fs::path& rosterPath)
 {
-    LeaveEmpty(document);
     int error = 0;
     const auto bytes = ReadWholeFile(rosterPath, error);
     if (!bytes) {
         ShowMessageF("Cannot open the roster file %s: %s.", rosterPath.string(), SystemErrorText(error));
         return false;
     }
+    // Reading loads the roster's own environment: the environment of the
+    // roster open until now is kept aside to be put back should the read
+    // fail. When it cannot be kept (it holds a value no file can store),
+    // a failed read leaves the document empty instead, since the old roster
+    // would no longer match the environment.
+    std::optional<std::string> environment;
+    try {
+        environment = SnapshotEnvironment();
+    } catch (const ProfileError&) {
+        environment.reset();
+    }
+    const auto giveUp = [&] {
+        if (environment) {
+            try {
+                RestoreEnvironment(*environment);
+                return;
+            } catch (const ProfileError&) {
+            }
+        }
+        LeaveEmpty(document);
+    };
+
+    // The file is read into a document of its own, so that the open roster
+    // stays whole until the new one has been read.
+    CKXDoc read;
+    read.SetUser(document.GetUser());
+    read.SetUserRights(document.GetUserRights());
+    read.SetUserLoginGroup(document.GetUserLoginGroup());
     try {
         Archive archive(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
-        document.Serialize(archive, rosterPath);
+        read.Serialize(archive, rosterPath);
     } catch (const RosterRefusedError&) {
-        LeaveEmpty(document);  // the reader has said why
+        giveUp();  // the reader has said why
         return false;
     } catch (const ArchiveError& damage) {
-        LeaveEmpty(document);
+        giveUp();
         ShowMessageF("The roster file %s is damaged and cannot be opened.\n(%s)", rosterPath.string(),
                      damage.what());
         return false;
     } catch (const std::exception& failure) {
-        LeaveEmpty(document);
+        giveUp();
         ShowMessageF("The roster file %s cannot be opened: %s", rosterPath.string(), failure.what());
         return false;
     }
-    document.SetPathName(rosterPath);
-    document.SetModifiedFlag(false);
+    read.SetPathName(rosterPath);
+    read.SetModifiedFlag(false);
+    document.TakeRoster(read);
     return true;
 }
 

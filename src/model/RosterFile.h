@@ -29,11 +29,12 @@ public:
 std::filesystem::path CompanionEnvironmentPath(const std::filesystem::path& rosterPath,
                                                std::uint16_t fileVersion);
 
-// Empties the document (ResetRoster) and reads the roster file into it,
-// loading its companion environment file. On success the document takes the
-// path and is not modified. On any failure the document is emptied again,
-// takes no path, the file is not touched and the user has been told once why
-// (a damaged or unreadable file by a message naming it). True on success.
+// Reads the roster file, loading its companion environment file, and on
+// success gives the document that roster in place of its own (TakeRoster),
+// with the path and not modified. On any failure the document keeps its
+// roster, path and modified mark, the environment is put back as it was,
+// the file is not touched and the user has been told once why (a damaged or
+// unreadable file by a message naming it). True on success.
 bool OpenRosterFile(CKXDoc& document, const std::filesystem::path& rosterPath);
 
 // Writes the whole environment to the roster's companion environment file

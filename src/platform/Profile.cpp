@@ -384,7 +384,11 @@ void SetValue(const fs::path& file, std::string_view section, std::string_view k
     Store(resolved, std::move(entry), current);
 }
 
-fs::path BeginBatch(const fs::path& file)
+namespace {
+
+// Opens a batch on the file whose text is the file's (`bytes` none) or the
+// given bytes.
+fs::path OpenBatchOn(const fs::path& file, std::optional<std::string_view> bytes)
 {
     if (file.empty())
         return {};
@@ -394,10 +398,29 @@ fs::path BeginBatch(const fs::path& file)
         throw std::logic_error(
             fmt::sprintf("A batch of writes to %s is already open.", resolved.string()));
     OpenBatch batch;
-    batch.base = Load(resolved);
+    if (bytes) {
+        auto text = std::make_shared<CachedFile>();
+        text->bytes = std::string(*bytes);
+        text->text = ProfileText(text->bytes);
+        batch.base = std::move(text);
+    } else {
+        batch.base = Load(resolved);
+    }
     Cache().batches.emplace(resolved.native(), std::move(batch));
     Cache().batchSpellings.emplace(file.native(), resolved.native());
     return resolved;
+}
+
+}  // namespace
+
+fs::path BeginBatch(const fs::path& file)
+{
+    return OpenBatchOn(file, std::nullopt);
+}
+
+fs::path BeginBatchOnText(const fs::path& file, std::string_view bytes)
+{
+    return OpenBatchOn(file, bytes);
 }
 
 void CommitBatch(const fs::path& batchName)

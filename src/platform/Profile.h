@@ -61,6 +61,10 @@ void SetValue(const std::filesystem::path& file, std::string_view section, std::
 // resolved once: a symbolic link changed meanwhile is not seen until the
 // batch closes.
 std::filesystem::path BeginBatch(const std::filesystem::path& file);
+// The same, but the batch begins from the given bytes instead of the file's:
+// the disk is not read. A batch for a text kept in memory, read and written
+// under a name of its own and closed with TakeBatchBytes or DiscardBatch.
+std::filesystem::path BeginBatchOnText(const std::filesystem::path& file, std::string_view bytes);
 // Closes the batch and, when it changed something, writes the file once,
 // through a temporary file and rename. When the file was changed by another
 // writer since the batch began, the batch's writes are made again on that

@@ -8,6 +8,11 @@ namespace korvex {
 
 ProfileBatch::ProfileBatch(const std::filesystem::path& file) : name_(profile::BeginBatch(file)) {}
 
+ProfileBatch::ProfileBatch(const std::filesystem::path& file, std::string_view bytes)
+    : name_(profile::BeginBatchOnText(file, bytes))
+{
+}
+
 ProfileBatch::~ProfileBatch()
 {
     if (open_)

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace korvex {
 
@@ -25,6 +26,10 @@ public:
     // Throws ProfileError when the file exists but cannot be read, and
     // std::logic_error when a batch is already open on it.
     explicit ProfileBatch(const std::filesystem::path& file);
+    // A batch that begins from the given bytes instead of the file's, for a
+    // text kept in memory under the name: the disk is not read, and the
+    // batch is closed with TakeBytes or dropped, never committed.
+    ProfileBatch(const std::filesystem::path& file, std::string_view bytes);
     ProfileBatch(const ProfileBatch&) = delete;
     ProfileBatch& operator=(const ProfileBatch&) = delete;
     ~ProfileBatch();

@@ -28,17 +28,20 @@ CKXApp::CKXApp() = default;
 
 CKXApp::~CKXApp()
 {
-    if (document_ != nullptr)
-        document_->SetUser(nullptr);
+    SetDocument(nullptr);
 }
 
 void CKXApp::SetDocument(CKXDoc* document)
 {
-    if (document_ != nullptr)
+    if (document_ != nullptr) {
         document_->SetUser(nullptr);
+        document_->SetApplication(nullptr);
+    }
     document_ = document;
-    if (document_ != nullptr)
+    if (document_ != nullptr) {
         document_->SetUser(currentUser_);
+        document_->SetApplication(this);
+    }
 }
 
 void CKXApp::SetCurrentUser(CLoginUser* user)

@@ -36,7 +36,8 @@ public:
     CKXApp& operator=(const CKXApp&) = delete;
 
     // The one document (not owned; null for none). It reads the current
-    // user's rights and login group at every test.
+    // user's rights and login group at every test, and has this
+    // application as its own.
     void SetDocument(CKXDoc* document);
     CKXDoc* GetDocument() const { return document_; }
 
@@ -97,8 +98,9 @@ public:
     // --- The document's application ----------------------------------------
     bool IsAutoBackupOn() const override { return backup_.autoBackup; }
     std::filesystem::path GetBackupFolder() const override { return backup_.backupDir; }
-    std::string GetPersonalDetailsPath() const override { return personalDetailsPath_; }
-    void SetPersonalDetailsPath(std::string path) override { personalDetailsPath_ = std::move(path); }
+    // [Files] "PersonDetails" of the loaded environment.
+    std::string GetPersonalDetailsPath() const override;
+    void SetPersonalDetailsPath(std::string path) override;
     // Set at the end of start-up: from then on File > New runs the
     // new-roster dialog.
     void SetRunsNewRosterDialog(bool runs) { runsNewRosterDialog_ = runs; }
@@ -120,8 +122,9 @@ public:
     // by another instance asks whether to go on read-only (No opens nothing),
     // a stale lock is replaced, and the roster's own lock is taken once it is
     // open. The roster open until now is closed only once the save question
-    // was answered and the new file was read; until then it keeps its lock
-    // and the user keeps the rights. True when the roster was opened.
+    // was answered and the new file was read; until then, and when either
+    // fails, it keeps its lock and the user keeps its rights. True when the
+    // roster was opened.
     bool OpenDocumentFile(std::string_view name);
     // Closes and deletes the held lock file.
     void ReleaseLock();
@@ -139,13 +142,12 @@ public:
     // so the lock protocol runs under the new user. False when nothing was
     // reopened (no path, or the user declined).
     bool ReopenDocument();
-    // The save question before the roster is emptied: "Save changes to %s?"
-    // when it is modified and the user may save; Yes saves (a failed save
-    // counts as Cancel). False when the user cancelled.
+    // The document's save question before the roster is left
+    // (CKXDoc::SaveModified). False when the user cancelled.
     bool SaveModified();
-    // Saves the roster to its path or the given one, with its backup when
-    // automatic backups are on; the user must have a save right. False,
-    // reported, when it cannot be saved.
+    // Saves the roster to its path or the given one (CKXDoc::OnSaveDocument:
+    // the rights check, the file and its backup); saved under another name,
+    // the lock moves to that file. False, reported, when it cannot be saved.
     bool SaveDocument(std::optional<std::filesystem::path> path = std::nullopt);
     const std::string& GetLastRosterPath() const { return lastRosterPath_; }
 
@@ -178,7 +180,6 @@ private:
     BackupSettings backup_;
     RosterLock lock_;
     std::string lastRosterPath_;
-    std::string personalDetailsPath_;
     bool runsNewRosterDialog_ = false;
     FrameStep updateTotalsPane_;
     FrameStep rebuildMenus_;

@@ -18,17 +18,6 @@ namespace korvex {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The roster's name as the title shows it.
-std::string TitleOf(const CKXDoc& document)
-{
-    const fs::path& path = document.GetPathName();
-    return path.empty() ? std::string("Untitled") : path.filename().string();
-}
-
-}  // namespace
-
 bool CKXApp::UserMaySave() const
 {
     return currentUser_ != nullptr && currentUser_->HasRight(kSaveRights);
@@ -41,40 +30,16 @@ void CKXApp::ReleaseLock()
 
 bool CKXApp::SaveModified()
 {
-    if (document_ == nullptr || !document_->IsModified())
-        return true;
-    if (!UserMaySave()) {
-        // Nothing can be saved: the changes are given up without a question.
-        document_->SetModifiedFlag(false);
-        return true;
-    }
-    switch (MessageUi().AskYesNoCancel(fmt::sprintf("Save changes to %s?", TitleOf(*document_)))) {
-    case Answer::Yes:
-        return SaveDocument();
-    case Answer::No:
-        return true;
-    default:
-        return false;
-    }
+    return document_ == nullptr || document_->SaveModified();
 }
 
 bool CKXApp::SaveDocument(std::optional<fs::path> path)
 {
     if (document_ == nullptr)
         return false;
-    if (!UserMaySave()) {
-        ShowMessageF("The roster is read-only and cannot be saved.");
-        return false;
-    }
     const fs::path target = path.value_or(document_->GetPathName());
-    if (target.empty()) {
-        ShowMessageF("The roster has no file name to be saved under.");
+    if (!document_->OnSaveDocument(target))
         return false;
-    }
-    if (!SaveRosterFile(*document_, target))
-        return false;
-    if (backup_.autoBackup)
-        document_->MakeBackup(target);
     // Saved under another name: that file is now the one held.
     if (path && lock_.GetPath() != RosterLock::LockPathFor(target)) {
         lock_.Release();
@@ -135,12 +100,13 @@ bool CKXApp::OpenDocumentFile(std::string_view name)
     keepRightsOfOpenRoster();
     if (!SaveModified())
         return false;
-    if (user != nullptr)
-        user->ClearRightsOverride();
-
-    ReleaseLock();
+    // A failed read leaves the open roster as it was, with its lock and the
+    // rights it was opened with.
     if (!OpenRosterFile(*document_, roster))
         return false;
+    if (user != nullptr)
+        user->ClearRightsOverride();
+    ReleaseLock();
     // The roster brought its own environment: that file is the one in use now.
     environment_ = CIniFile(CompanionEnvironmentPath(roster, CKXDoc::kFileVersion).string());
     standAlone_ = false;

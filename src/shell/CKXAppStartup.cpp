@@ -6,6 +6,7 @@
 #include "base/ErrorLog.h"
 #include "model/CKXDoc.h"
 #include "model/EnvironmentFile.h"
+#include "model/FilesSettings.h"
 #include "model/HolTab.h"
 #include "model/ReservedName.h"
 #include "model/TemplateList.h"
@@ -102,6 +103,16 @@ void CKXApp::AdoptEnvironmentForRoster(const std::string& templateName)
 {
     standAlone_ = false;
     KeepOnlyTemplate(templateName);
+}
+
+std::string CKXApp::GetPersonalDetailsPath() const
+{
+    return GetPersonDetailsPath();
+}
+
+void CKXApp::SetPersonalDetailsPath(std::string path)
+{
+    SetPersonDetailsPath(std::move(path));
 }
 
 bool CKXApp::TakeFirstDocument(CKXDoc& document)

@@ -9,6 +9,7 @@
 #include "shell/CLoginUser.h"
 #include "shell/CPasswordDatabase.h"
 #include "shell/PaneLayout.h"
+#include "shell/StatusPaneText.h"
 #include "platform/ProfileText.h"
 
 #include <QAction>
@@ -63,15 +64,17 @@ CMainFrame::CMainFrame(CKXApp& app, CKXDoc& document, QWidget* parent)
     RebuildMenus();
     SetUserPane();
     SetEnvPane(app_.GetEnvironmentFile().GetPath());
-    SetTotalsPane({});
+    totalsPane_->clear();
     resize(1000, 700);
-    // The roster document rebuilds the menus through the application after
-    // its properties change.
-    app_.SetFrameSteps(nullptr, [this] { RebuildMenus(); });
+    // The document shows each totals period it works out, and updates the
+    // totals pane and the menus through the application after a rebuild.
+    document_.SetTotalsPaneHook([this](const DateC& first, const DateC& last) { SetTotalsPane(first, last); });
+    app_.SetFrameSteps([this] { UpdateTotalsPane(document_); }, [this] { RebuildMenus(); });
 }
 
 CMainFrame::~CMainFrame()
 {
+    document_.SetTotalsPaneHook(nullptr);
     app_.SetFrameSteps(nullptr, nullptr);
 }
 
@@ -247,9 +250,14 @@ void CMainFrame::SetUserPane()
     userPane_->setText(QString::fromStdString(user->GetName() + "[" + group + "]"));
 }
 
-void CMainFrame::SetTotalsPane(const std::string& text)
+void CMainFrame::UpdateTotalsPane(const CKXDoc& document)
 {
-    totalsPane_->setText(QString::fromStdString(text));
+    totalsPane_->setText(QString::fromStdString(TotalsPaneText(document)));
+}
+
+void CMainFrame::SetTotalsPane(const DateC& first, const DateC& last)
+{
+    totalsPane_->setText(QString::fromStdString(TotalsPaneText(first, last)));
 }
 
 void CMainFrame::LayoutPanes()
@@ -315,6 +323,7 @@ void CMainFrame::OnFileNew()
     // The application checks the create right itself.
     app_.OnFileNew();
     SetEnvPane(app_.GetEnvironmentFile().GetPath());
+    UpdateTotalsPane(document_);
     LayoutPanes();
     UpdateCommands();
 }
@@ -347,6 +356,7 @@ void CMainFrame::OnFileSaveAs()
 void CMainFrame::OnFileClose()
 {
     app_.OnFileClose();
+    UpdateTotalsPane(document_);
     UpdateCommands();
 }
 

@@ -14,6 +14,7 @@ namespace korvex {
 
 class CKXApp;
 class CKXDoc;
+class DateC;
 
 // The program's one top-level window: the toolbar, the status bar with the
 // environment, totals period and user panes, the pane container of the
@@ -31,7 +32,10 @@ public:
     // "<user>[<login group>]".
     void SetEnvPane(const std::filesystem::path& path);
     void SetUserPane();
-    void SetTotalsPane(const std::string& text);
+    // Status pane 2: the document's totals period (TotalsPaneText), or the
+    // period the document has just worked out.
+    void UpdateTotalsPane(const CKXDoc& document);
+    void SetTotalsPane(const DateC& first, const DateC& last);
     QLabel* EnvPane() const { return envPane_; }
     QLabel* TotalsPane() const { return totalsPane_; }
     QLabel* UserPane() const { return userPane_; }

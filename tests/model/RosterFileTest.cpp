@@ -6,6 +6,8 @@
 #include "model/ReliefLogC.h"
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
+#include "model/RstrTemplateC.h"
+#include "model/TemplateList.h"
 #include "platform/Archive.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
@@ -83,16 +85,19 @@ protected:
         WriteBytes(roster_, sample_);
     }
 
-    // The document as after a failed open: empty, without a path.
-    void ExpectEmpty(const CKXDoc& doc)
+    // What a failed open must leave as it was: the roster's bytes, its path
+    // and its modified mark.
+    struct Kept {
+        std::vector<std::uint8_t> bytes;
+        fs::path path;
+        bool modified = false;
+    };
+    static Kept KeptOf(CKXDoc& doc) { return {Written(doc), doc.GetPathName(), doc.IsModified()}; }
+    static void ExpectKept(CKXDoc& doc, const Kept& before)
     {
-        EXPECT_TRUE(doc.GetGroups().IsEmpty());
-        EXPECT_TRUE(doc.GetRetiredGroups().IsEmpty());
-        EXPECT_EQ(doc.GetTitle(), "Untitled");
-        EXPECT_TRUE(doc.GetTemplateName().empty());
-        EXPECT_TRUE(doc.GetPathName().empty());
-        EXPECT_EQ(doc.GetReliefLog().GetCount(), 0);
-        EXPECT_FALSE(doc.IsModified());
+        EXPECT_EQ(Written(doc), before.bytes);
+        EXPECT_EQ(doc.GetPathName(), before.path);
+        EXPECT_EQ(doc.IsModified(), before.modified);
     }
 
     // A failed open told the user once: the reader's own refusal or a
@@ -261,7 +266,9 @@ TEST_F(RosterFileTest, AFailedSaveLeavesBothOldFilesAndSaysSo)
     EXPECT_EQ(ReadText(folder_.File("ward.rnv")), oldEnvironment);
 }
 
-TEST_F(RosterFileTest, AFailedOpenLeavesTheDocumentEmptyAndTheFileUntouched)
+// The open roster "keep.ros" stays as it was, changes and all, with its own
+// environment, whatever environment the failing file brought.
+TEST_F(RosterFileTest, AFailedOpenKeepsTheOpenRosterItsEnvironmentAndTheFile)
 {
     struct Case {
         const char* name;
@@ -307,15 +314,24 @@ TEST_F(RosterFileTest, AFailedOpenLeavesTheDocumentEmptyAndTheFileUntouched)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CleanEnvironment environment;
-        WriteText(folder_.File("ward.rnv"), test::SampleEnvironment(2));
+        WriteText(folder_.File("keep.rnv"), test::SampleEnvironment(2));
+        WriteBytes(folder_.File("keep.ros"), sample_);
+        ASSERT_TRUE(OpenRosterFile(doc_, folder_.File("keep.ros")));
+        doc_.SetTitle("Changed");
+        doc_.SetModifiedFlag(true);
+        const Kept kept = KeptOf(doc_);
+        // The failing file's environment differs in its template.
+        WriteText(folder_.File("ward.rnv"), test::SampleEnvironment(7));
         WriteBytes(roster_, sample_);
-        ASSERT_TRUE(OpenRosterFile(doc_, roster_));
         ui_.Clear();
         const fs::path file = c.prepare();
         const std::string before = fs::is_regular_file(file) ? ReadText(file) : "";
 
         EXPECT_FALSE(OpenRosterFile(doc_, file));
-        ExpectEmpty(doc_);
+        ExpectKept(doc_, kept);
+        RstrTemplateC keptTemplate;
+        ASSERT_TRUE(GetTemplate("Std", keptTemplate));
+        EXPECT_EQ(keptTemplate.GetFormalChangeTrigger(), 2);
         const std::vector<std::string> messages = ui_.Messages();
         ASSERT_EQ(messages.size(), 1U);
         if (c.message != nullptr) {
@@ -339,8 +355,9 @@ TEST_F(RosterFileTest, TruncatedAndCorruptedFilesAreRefusedOrReadConsistently)
         SCOPED_TRACE("prefix of " + std::to_string(length) + " bytes");
         ui_.Clear();
         WriteBytes(file, std::vector<std::uint8_t>(sample_.begin(), sample_.begin() + length));
+        const Kept kept = KeptOf(doc_);
         ASSERT_FALSE(OpenRosterFile(doc_, file));
-        ExpectEmpty(doc_);
+        ExpectKept(doc_, kept);
         ExpectOneMessageAbout(file);
     }
 
@@ -353,8 +370,9 @@ TEST_F(RosterFileTest, TruncatedAndCorruptedFilesAreRefusedOrReadConsistently)
             bytes[position] = static_cast<std::uint8_t>(change == 0xFF ? bytes[position] ^ 0xFF
                                                                        : bytes[position] + 1);
             WriteBytes(file, bytes);
+            const Kept kept = KeptOf(doc_);
             if (!OpenRosterFile(doc_, file)) {
-                ExpectEmpty(doc_);
+                ExpectKept(doc_, kept);
                 ExpectOneMessageAbout(file);
                 continue;
             }

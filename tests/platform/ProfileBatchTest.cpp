@@ -122,6 +122,28 @@ TEST_F(ProfileBatchTest, TakenBytesHoldTheOldTextWithTheWritesAndTheFileStaysAsI
     EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string> {"env.ini"}));
 }
 
+// A batch on a text in memory reads that text, not the file of its name,
+// and leaves the file alone.
+TEST_F(ProfileBatchTest, BatchOnATextNeitherReadsNorWritesTheFile)
+{
+    const fs::path file = folder.File("named.ini");
+    WriteBytes(file, "[S]\nk=on disk\n");
+    {
+        ProfileBatch batch(file, "[S]\r\nk=in memory\r\n");
+        EXPECT_EQ(profile::GetValue(file, "S", "k"), "in memory");
+        profile::SetValue(file, "T", "j", "3");
+        EXPECT_EQ(batch.TakeBytes(), "[S]\r\nk=in memory\r\n[T]\r\nj=3\r\n");
+    }
+    {
+        const ProfileBatch dropped(file, "");
+        EXPECT_EQ(profile::GetValue(file, "S", "k"), std::nullopt);
+        profile::SetValue(file, "S", "k", "lost");
+    }
+    EXPECT_EQ(ReadBytes(file), "[S]\nk=on disk\n");
+    EXPECT_EQ(profile::GetValue(file, "S", "k"), "on disk");
+    EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string> {"named.ini"}));
+}
+
 TEST_F(ProfileBatchTest, BatchLeftWithoutCommitChangesNothing)
 {
     const fs::path file = folder.File("env.ini");

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,32 @@ private:
     int release_ = -1;
     bool held_ = false;
 };
+
+// The user that another process finds holding the lock file; empty when
+// it finds none.
+std::string HolderSeenElsewhere(const fs::path& lockPath)
+{
+    int seen[2];
+    if (::pipe(seen) != 0)
+        return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(seen[0]);
+        const std::optional<LockHolder> holder = RosterLock::FindHolder(lockPath);
+        const std::string user = holder ? holder->user : std::string();
+        (void)!::write(seen[1], user.data(), user.size());
+        ::_exit(0);
+    }
+    ::close(seen[1]);
+    std::string user;
+    char buffer[64];
+    for (ssize_t got; (got = ::read(seen[0], buffer, sizeof buffer)) > 0;)
+        user.append(buffer, static_cast<std::size_t>(got));
+    ::close(seen[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return user;
+}
 
 class CKXAppDocumentsTest : public ::testing::Test {
 protected:
@@ -184,6 +211,62 @@ TEST_F(CKXAppDocumentsTest, AnsweringNoKeepsTheOpenRosterItsLockAndItsRights)
     EXPECT_TRUE(app.GetCurrentUser()->HasRight(kSaveRights));
 }
 
+// A roster that cannot be read, opened over the roster open now: that
+// roster stays, unsaved changes and all, with its environment, its lock
+// (which another process still sees held) and its rights; one message.
+TEST_F(CKXAppDocumentsTest, AFailedOpenKeepsTheOpenRosterItsLockAndItsRights)
+{
+    test::WriteBytes(folder.File("damaged.rnv"), test::SampleEnvironment(7));
+    const std::string sample = test::ReadBytes(folder.File("ward.ros"));
+    test::WriteBytes(folder.File("damaged.ros"), sample.substr(0, sample.size() / 2));
+    fs::create_directory(folder.File("folder.ros"));
+    const fs::path cases[] = {folder.File("damaged.ros"), folder.File("none.ros"), folder.File("folder.ros")};
+
+    LogIn("anna");
+    ASSERT_TRUE(app.OpenDocumentFile(folder.File("ward.ros").string()));
+    document.SetTitle("Changed");
+    document.SetModifiedFlag();
+    for (const fs::path& file : cases) {
+        SCOPED_TRACE(file.filename().string());
+        ui.Clear();
+        ui.Answer(Answer::No);  // the changes are not saved
+        EXPECT_FALSE(app.OpenDocumentFile(file.string()));
+        EXPECT_EQ(ui.Messages().size(), 1u);
+        EXPECT_EQ(document.GetPathName(), folder.File("ward.ros"));
+        EXPECT_EQ(document.GetTitle(), "Changed");
+        EXPECT_TRUE(document.IsModified());
+        EXPECT_TRUE(document.HasLines());
+        EXPECT_EQ(document.GetFormalChangeTrigger(), 2);
+        EXPECT_EQ(app.GetEnvironmentFile().GetPath(), folder.File("ward.rnv").string());
+        EXPECT_EQ(app.GetLock().GetPath(), folder.File("ward.LCK"));
+        EXPECT_EQ(HolderSeenElsewhere(folder.File("ward.LCK")), "anna");
+        EXPECT_TRUE(app.GetCurrentUser()->HasRight(kSaveRights));
+        EXPECT_EQ(app.GetLastRosterPath(), folder.File("ward.ros").string());
+    }
+    // The kept roster is still the one File > Save writes.
+    ASSERT_TRUE(app.SaveDocument());
+    EXPECT_NE(test::ReadBytes(folder.File("ward.ros")), sample);
+}
+
+TEST_F(CKXAppDocumentsTest, AFailedOpenKeepsARosterOpenedReadOnlyReadOnly)
+{
+    test::WriteBytes(folder.File("damaged.ros"), "not a roster");
+    LogIn("anna");
+    OtherInstance other(folder.File("ward.LCK"));
+    ASSERT_TRUE(other.Held());
+    ui.Answer(Answer::Yes);
+    ASSERT_TRUE(app.OpenDocumentFile(folder.File("ward.ros").string()));
+    ui.Clear();
+
+    EXPECT_FALSE(app.OpenDocumentFile(folder.File("damaged.ros").string()));
+    EXPECT_EQ(ui.Messages().size(), 1u);
+    EXPECT_TRUE(Questions().empty());
+    EXPECT_EQ(document.GetPathName(), folder.File("ward.ros"));
+    EXPECT_FALSE(app.GetCurrentUser()->HasRight(kSaveRights));
+    EXPECT_FALSE(app.GetLock().IsHeld());
+    EXPECT_EQ(HolderSeenElsewhere(folder.File("ward.LCK")), "bert");
+}
+
 TEST_F(CKXAppDocumentsTest, AStaleLockIsReplacedWithoutAQuestion)
 {
     LogIn("anna");
@@ -219,7 +302,7 @@ TEST_F(CKXAppDocumentsTest, TheSaveQuestionDecidesWhetherTheRosterIsLeft)
     const std::string before = test::ReadBytes(folder.File("ward.ros"));
     ASSERT_TRUE(app.OpenDocumentFile(folder.File("other.ros").string()));
     EXPECT_EQ(test::ReadBytes(folder.File("ward.ros")), before) << "saved back unchanged";
-    EXPECT_EQ(Questions(), (std::vector<std::string> {"Save changes to ward.ros?", "Save changes to ward.ros?"}));
+    EXPECT_EQ(Questions(), (std::vector<std::string> {"Save changes to Ward 7?", "Save changes to Ward 7?"}));
 }
 
 TEST_F(CKXAppDocumentsTest, SaveAsWritesTheCopyAndMovesTheLock)

@@ -116,5 +116,28 @@ TEST_F(CMainFrameTest, StatusPanesAndFileCommandsFollowTheUserAndTheRoster)
     }
 }
 
+// The document shows the period it works out on opening; a closed roster
+// has no lines and an empty pane; a roster rebuilt through the application
+// shows its stored period.
+TEST_F(CMainFrameTest, TheTotalsPaneFollowsTheRoster)
+{
+    ASSERT_TRUE(app.Login({}, "anna"));
+    CMainFrame frame(app, document);
+    EXPECT_EQ(frame.TotalsPane()->text().toStdString(), "");
+
+    frame.OpenRoster(QString::fromStdString(folder.File("ward.ros").string()));
+    ASSERT_EQ(document.GetPathName(), folder.File("ward.ros"));
+    EXPECT_EQ(frame.TotalsPane()->text().toStdString(), "Totals:03/06/2014 to 07/06/2014");
+
+    document.SetTotalsPeriod(test::kSampleStart, test::kSampleStart.AddDays(1));
+    EXPECT_EQ(frame.TotalsPane()->text().toStdString(), "Totals:02/06/2014 to 03/06/2014");
+    document.SetTotalsPeriod(DateC(), DateC());
+    app.UpdateTotalsPane();
+    EXPECT_EQ(frame.TotalsPane()->text().toStdString(), "Totals: <current cycle>");
+
+    frame.FindAction(QStringLiteral("&Close"))->trigger();
+    EXPECT_EQ(frame.TotalsPane()->text().toStdString(), "");
+}
+
 }  // namespace
 }  // namespace korvex

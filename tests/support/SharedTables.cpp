@@ -7,6 +7,7 @@
 #include "model/CPresentationSettings.h"
 #include "model/CustomLabels.h"
 #include "model/EnvironmentFile.h"
+#include "model/FilesSettings.h"
 #include "model/FontsAndColours.h"
 #include "model/GradeTable.h"
 #include "model/HolTab.h"
@@ -40,6 +41,7 @@ void ResetSharedState()
     ResetCustomLabels();
     ResetReservedName();
     ResetReportFormat();
+    ResetFilesSettings();
     ClearErrors();
     profile::ClearCache();
     ResetPasswordDatabase();
