@@ -7,6 +7,7 @@
 #include "model/UiPort.h"
 #include "platform/AccountName.h"
 #include "platform/ProgramFolder.h"
+#include "reports/CReportDialogBase.h"
 #include "shell/CKXApp.h"
 #include "shell/CMainFrame.h"
 #include "shell/CSplashD.h"
@@ -55,6 +56,11 @@ int main(int argc, char** argv)
     korvex::CKXApp app;
     app.SetDocument(&document);
     document.SetApplication(&app);
+    // Reports are printed through the application, which names the job
+    // after the user and the footer after the roster.
+    korvex::CReportDialogBase::SetReportPrinter([&app](QWidget* parent, const QTextDocument& report) {
+        app.PrintText({}, &report, parent);
+    });
     korvex::QtEnvironmentDialogs environmentDialogs(app);
     korvex::InstallEnvironmentUi(&environmentDialogs);
     try {
@@ -85,9 +91,11 @@ int main(int argc, char** argv)
         frame.show();
         const int code = application.exec();
         app.ExitInstance();
+        korvex::CReportDialogBase::SetReportPrinter(nullptr);
         korvex::InstallUi(nullptr);
         return code;
     } catch (const korvex::ProgramExit& exit) {
+        korvex::CReportDialogBase::SetReportPrinter(nullptr);
         korvex::InstallUi(nullptr);
         return exit.ExitCode();
     }

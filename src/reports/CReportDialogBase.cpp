@@ -13,15 +13,10 @@ namespace korvex {
 
 namespace {
 
-struct PrintContext {
-    std::string userName;
-    std::string rosterTitle;
-};
-
-PrintContext& Context()
+CReportDialogBase::ReportPrinter& InstalledPrinter()
 {
-    static PrintContext context;
-    return context;
+    static CReportDialogBase::ReportPrinter printer;
+    return printer;
 }
 
 // The view's text with every line ended by CR LF.
@@ -42,9 +37,9 @@ QByteArray PlainTextOf(const QTextEdit& view)
 
 CReportDialogBase::CReportDialogBase(QWidget* parent) : QDialog(parent) {}
 
-void CReportDialogBase::SetPrintContext(std::string userName, std::string rosterTitle)
+void CReportDialogBase::SetReportPrinter(ReportPrinter printer)
 {
-    Context() = PrintContext {std::move(userName), std::move(rosterTitle)};
+    InstalledPrinter() = std::move(printer);
 }
 
 void CReportDialogBase::SetReportText(std::string text)
@@ -60,7 +55,10 @@ void CReportDialogBase::StreamReportText(QTextEdit& view)
 
 void CReportDialogBase::PrintReport(QTextEdit& view)
 {
-    PrintReportText(this, std::string(), view.document(), Context().userName, Context().rosterTitle);
+    if (const ReportPrinter& printer = InstalledPrinter())
+        printer(this, *view.document());
+    else
+        PrintReportText(this, std::string(), view.document(), std::string(), std::string());
 }
 
 bool CReportDialogBase::SaveReport(QTextEdit& view)

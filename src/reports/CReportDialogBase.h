@@ -2,8 +2,10 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <string>
 
+class QTextDocument;
 class QTextEdit;
 
 namespace korvex {
@@ -33,8 +35,11 @@ public:
     // "Cannot create output file %s" and false.
     bool SaveReportTo(const QString& path, QTextEdit& view);
 
-    // The user named in print jobs and the roster named in printed footers.
-    static void SetPrintContext(std::string userName, std::string rosterTitle);
+    // How reports are printed: the program prints them through its
+    // application (the user names the job). Without one, PrintReportText
+    // prints them with no user named.
+    using ReportPrinter = std::function<void(QWidget* parent, const QTextDocument& report)>;
+    static void SetReportPrinter(ReportPrinter printer);
 
 private:
     std::string reportText_;

@@ -118,8 +118,11 @@ void PrintReportText(QWidget* parent, std::string_view text, const QTextDocument
     printer.setDocName(QString::fromStdString(PrintJobName(userName)));
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         // No printer installed: the report can still be printed to a file.
+        // Qt's own dialog: the desktop's may wait on a session service that
+        // a plain X session lacks.
         const QString file = QFileDialog::getSaveFileName(parent, QObject::tr("Print to PDF"), QString(),
-                                                          QObject::tr("PDF Files (*.pdf *.PDF)"));
+                                                          QObject::tr("PDF Files (*.pdf *.PDF)"), nullptr,
+                                                          QFileDialog::DontUseNativeDialog);
         if (file.isEmpty())
             return;
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -14,6 +14,9 @@
 #include <string_view>
 #include <vector>
 
+class QTextDocument;
+class QWidget;
+
 namespace korvex {
 
 class CKXDoc;
@@ -115,6 +118,13 @@ public:
     void SetFrameSteps(FrameStep updateTotalsPane, FrameStep rebuildMenus);
     void UpdateTotalsPane() override;
     void RebuildMenus() override;
+
+    // --- Printing report text (CKXAppPrinting.cpp, with the Qt printing) ----
+    // Asks for the printer and prints, in a job named after the current user:
+    // the rich text when one is given, page by page with half-inch margins,
+    // else the plain text with a footer naming the open roster and the time
+    // of printing (ReportPrinting.h).
+    void PrintText(std::string_view text, const QTextDocument* richText, QWidget* parent = nullptr) const;
 
     // --- Opening rosters and the lock file -----------------------------------
     // Opens a roster (a leading double quote dropped and the name cut at its

@@ -6,6 +6,7 @@
 #include "reports/TextPages.h"
 
 #include "model/ReportFormat.h"
+#include "support/PdfFile.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 #include "support/TempFolder.h"
@@ -24,6 +25,8 @@
 
 namespace korvex {
 namespace {
+
+using test::PdfPageCount;
 
 std::string SampleReport()
 {
@@ -128,18 +131,6 @@ TEST_F(ReportViewTest, SavingWhereNoFileCanBeCreatedSaysSo)
     const std::string path = (folder_.Path() / "missing" / "r.rtf").string();
     EXPECT_FALSE(dialog.SaveReportTo(QString::fromStdString(path), view));
     EXPECT_EQ(ui_.Messages(), std::vector<std::string> {"Cannot create output file " + path});
-}
-
-// The number of pages of a PDF file that Qt wrote.
-int PdfPageCount(const std::filesystem::path& file)
-{
-    const std::string bytes = test::ReadBytes(file);
-    int pages = 0;
-    for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos; at = bytes.find("/Type /Page", at + 1)) {
-        if (bytes.compare(at, 12, "/Type /Pages") != 0)
-            ++pages;
-    }
-    return pages;
 }
 
 void ToPdf(QPrinter& printer, const std::filesystem::path& file)
