@@ -1,11 +1,15 @@
 // The main frame offscreen: its toolbar, its status panes and the File
 // commands that follow the user's rights and the roster's lines.
 
+#include "dialogs/QtEnvironmentDialogs.h"
 #include "model/CKXDoc.h"
+#include "model/RosterFile.h"
 #include "model/UserRight.h"
+#include "platform/Archive.h"
 #include "shell/CKXApp.h"
 #include "shell/CMainFrame.h"
 #include "shell/CPasswordDatabase.h"
+#include "support/ModalDriver.h"
 #include "support/RosterBytes.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
@@ -15,7 +19,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QToolBar>
 
 #include <string>
@@ -137,6 +147,112 @@ TEST_F(CMainFrameTest, TheTotalsPaneFollowsTheRoster)
 
     frame.FindAction(QStringLiteral("&Close"))->trigger();
     EXPECT_EQ(frame.TotalsPane()->text().toStdString(), "");
+}
+
+std::vector<std::uint8_t> RosterBytesOf(CKXDoc& document)
+{
+    Archive archive;
+    document.Serialize(archive);
+    return archive.Bytes();
+}
+
+// File > New runs the new-roster dialog on the stand-alone environment's
+// templates; File > Save As writes the roster with its dated backup; opening
+// the file again shows the same roster.
+TEST_F(CMainFrameTest, FileNewThroughTheDialogSavesWithItsBackupAndReadsBackTheSame)
+{
+    fs::copy_file(fs::path(KORVEX_TEST_DATA_DIR) / "sample.env", folder.File("korvex.env"));
+    ASSERT_TRUE(app.LoadEnvironment(std::nullopt, true));
+    app.SetRunsNewRosterDialog(true);
+    app.GetBackupSettings() = {true, folder.File("backups").string()};
+    ASSERT_TRUE(app.Login({}, "anna"));
+    QtEnvironmentDialogs dialogs(app);
+    InstallEnvironmentUi(&dialogs);
+    CMainFrame frame(app, document);
+
+    {
+        test::WhenDialogShows newRoster([](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "New Roster");
+            test::Control<QLineEdit>(dialog, "name")->setText("Ward 9");
+            QComboBox* templates = test::Control<QComboBox>(dialog, "template");
+            const int standard = templates->findText(QStringLiteral("Standard"));
+            ASSERT_GE(standard, 0);
+            templates->setCurrentIndex(standard);
+            emit templates->activated(standard);
+            test::Control<QDateEdit>(dialog, "startDate")->setDate(QDate(2014, 6, 2));
+            test::Control<QLineEdit>(dialog, "duration")->setText("4w");
+            dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        frame.FindAction(QStringLiteral("&New..."))->trigger();
+    }
+    InstallEnvironmentUi(&ui);
+    ASSERT_EQ(document.GetTemplateName(), "Standard");
+    EXPECT_EQ(document.GetTitle(), "Ward 9");
+    EXPECT_EQ(document.GetDayCount(), 28);
+    EXPECT_TRUE(document.HasLines());
+    EXPECT_EQ(frame.TotalsPane()->text().toStdString(), "Totals:02/06/2014 to 29/06/2014");
+    EXPECT_TRUE(frame.FindAction(QStringLiteral("Save &As..."))->isEnabled());
+
+    const fs::path saved = folder.File("ward9.ros");
+    ASSERT_TRUE(frame.SaveRosterAs(QString::fromStdString(saved.string())));
+    EXPECT_EQ(frame.windowTitle().toStdString(), "ward9.ros - Korvex");
+    EXPECT_FALSE(document.IsModified());
+    const fs::path backup = folder.File("backups") / "2014-Jun-05" / "ward9_000.ros";
+    ASSERT_TRUE(fs::exists(backup));
+    EXPECT_EQ(test::ReadBytes(backup), test::ReadBytes(saved));
+    EXPECT_TRUE(fs::exists(folder.File("backups") / "2014-Jun-05" / "ward9_000.rnv"));
+
+    const std::vector<std::uint8_t> made = RosterBytesOf(document);
+    frame.OpenRoster(QString::fromStdString(saved.string()));
+    EXPECT_EQ(document.GetPathName(), saved);
+    EXPECT_EQ(document.GetTitle(), "Ward 9");
+    EXPECT_EQ(RosterBytesOf(document), made);
+    EXPECT_EQ(test::ReadBytes(saved), std::string(made.begin(), made.end()));
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+// The rosters opened last are kept in the profile, the latest first, each
+// once, four at most, and the next run's File menu lists them.
+TEST_F(CMainFrameTest, RecentFilesAreKeptInTheProfileForTheNextRun)
+{
+    app.LoadProfileSettings();
+    ASSERT_TRUE(app.Login({}, "anna"));
+    const std::vector<std::string> names = {"a", "b", "c", "a", "d", "e"};
+    {
+        CMainFrame frame(app, document);
+        for (const std::string& name : names) {
+            const fs::path roster = folder.File(name + ".ros");
+            if (!fs::exists(roster)) {
+                fs::copy_file(folder.File("ward.ros"), roster);
+                fs::copy_file(folder.File("ward.rnv"), folder.File(name + ".rnv"));
+            }
+            frame.OpenRoster(QString::fromStdString(roster.string()));
+            ASSERT_EQ(document.GetPathName(), roster);
+        }
+    }
+    CIniFile& profile = app.GetProfile();
+    const std::vector<std::string> latestFirst = {"e", "d", "a", "c"};
+    for (std::size_t i = 0; i < latestFirst.size(); ++i) {
+        EXPECT_EQ(profile.GetString("Recent File List", "File" + std::to_string(i + 1), ""),
+                  folder.File(latestFirst[i] + ".ros").string());
+    }
+    EXPECT_EQ(profile.GetString("Recent File List", "File5", "none"), "none");
+
+    CMainFrame next(app, document);
+    QMenu* recent = nullptr;
+    for (QMenu* menu : next.findChildren<QMenu*>()) {
+        if (menu->title() == QStringLiteral("Recent &Files"))
+            recent = menu;
+    }
+    ASSERT_NE(recent, nullptr);
+    std::vector<std::string> listed;
+    for (const QAction* entry : recent->actions())
+        listed.push_back(entry->data().toString().toStdString());
+    EXPECT_EQ(listed, (std::vector<std::string> {folder.File("e.ros").string(), folder.File("d.ros").string(),
+                                                 folder.File("a.ros").string(), folder.File("c.ros").string()}));
+    // Choosing an entry opens that roster.
+    recent->actions()[3]->trigger();
+    EXPECT_EQ(document.GetPathName(), folder.File("c.ros"));
 }
 
 }  // namespace
