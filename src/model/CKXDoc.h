@@ -843,6 +843,13 @@ public:
     // again and sends hint 4.
     void SetGroupFilter(std::int32_t index);
     std::int32_t GetGroupFilter() const { return view_.groupFilter; }
+    // View > Column Totals and View > Roster Codes; the caller sends the hint.
+    bool ShowsColumnTotals() const { return view_.columnTotals; }
+    void SetShowColumnTotals(bool shown) { view_.columnTotals = shown; }
+    bool ShowsRosterCodes() const { return view_.rosterCodes; }
+    void SetShowRosterCodes(bool shown) { view_.rosterCodes = shown; }
+    // The display lines of the list shown (active or retired).
+    std::int32_t GetShownLineCount() const { return ShownLineCount(); }
 
     // --- Selection -------------------------------------------------------
     // Nothing when the person is already selected; else selects the person

@@ -19,6 +19,11 @@ struct ViewState {
     // Display lines of the active and of the retired list.
     std::int32_t lineCount = 0;
     std::int32_t retiredLineCount = 0;
+    // View > Column Totals: the column totals shown under the people.
+    bool columnTotals = false;
+    // View > Roster Codes: days show their activity type's own code rather
+    // than its display code.
+    bool rosterCodes = false;
 
     bool IsActiveListShown() const { return (viewFlags & kShowActive) != 0; }
     bool PassesFilter(std::int32_t groupIndex) const { return groupFilter == -1 || groupFilter == groupIndex; }

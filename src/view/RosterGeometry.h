@@ -85,6 +85,9 @@ public:
     int RowAtY(int y) const;
     // The display line of the row holding y; negative above line 0.
     int LineAtY(int y) const { return RowAtY(y) - kRowOffset; }
+    // The first column-totals row under `displayLines` lines: one empty row
+    // after the last line's row.
+    static int ColumnTotalsFirstRow(int displayLines) { return LineToRow(displayLines) + 1; }
 
     // --- Rectangles ------------------------------------------------------
     GridRect CellRect(int day, int row) const;
