@@ -214,7 +214,7 @@ bool CKXDoc::EditProperties(bool newRoster)
     SetHistoryWeeks(form.historyWeeks);
     const bool detailsPathChanged = LowerCaseText(form.personalDetailsPath) != LowerCaseText(oldDetailsPath);
     if (application_ != nullptr)
-        application_->SetPersonalDetailsPath(form.personalDetailsPath);
+        application_->SetPersonDetailsPath(form.personalDetailsPath);
     SetLockDownFlag(form.lockDown ? 1 : 0);
     if (form.lockDown)
         SetLockDownDates(form.lockDownFirst, form.lockDownLast);
@@ -344,7 +344,7 @@ void CKXDoc::FitGroupsToTemplate(const std::string& detailsPath, bool fill)
 
 std::string CKXDoc::PersonalDetailsPath() const
 {
-    return application_ != nullptr ? application_->GetPersonalDetailsPath() : std::string();
+    return application_ != nullptr ? application_->GetPersonDetailsPath() : std::string();
 }
 
 }  // namespace korvex

@@ -19,8 +19,8 @@ std::string& ThePersonDetailsPath()
 
 }  // namespace
 
-const std::string& GetPersonDetailsPath() { return ThePersonDetailsPath(); }
-void SetPersonDetailsPath(std::string path) { ThePersonDetailsPath() = std::move(path); }
+const std::string& PersonDetailsSetting() { return ThePersonDetailsPath(); }
+void SetPersonDetailsSetting(std::string path) { ThePersonDetailsPath() = std::move(path); }
 void ResetFilesSettings() { ThePersonDetailsPath().clear(); }
 
 void LoadFilesSettings(const CIniFile& file)

@@ -8,8 +8,8 @@ class CIniFile;
 
 // Section "Files" of the environment file, process-wide: the personnel
 // details file that new rosters read ("PersonDetails"; empty for none).
-const std::string& GetPersonDetailsPath();
-void SetPersonDetailsPath(std::string path);
+const std::string& PersonDetailsSetting();
+void SetPersonDetailsSetting(std::string path);
 // Back to empty (for tests).
 void ResetFilesSettings();
 

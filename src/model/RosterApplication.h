@@ -20,8 +20,8 @@ public:
     virtual bool IsAutoBackupOn() const = 0;
     virtual std::filesystem::path GetBackupFolder() const = 0;
     // [Files] "PersonDetails": the personnel details file new rosters read.
-    virtual std::string GetPersonalDetailsPath() const = 0;
-    virtual void SetPersonalDetailsPath(std::string path) = 0;
+    virtual std::string GetPersonDetailsPath() const = 0;
+    virtual void SetPersonDetailsPath(std::string path) = 0;
     // Whether File > New runs the new-roster dialog (File > Close clears it
     // around its call).
     virtual bool RunsNewRosterDialog() const = 0;

@@ -102,8 +102,8 @@ public:
     bool IsAutoBackupOn() const override { return backup_.autoBackup; }
     std::filesystem::path GetBackupFolder() const override { return backup_.backupDir; }
     // [Files] "PersonDetails" of the loaded environment.
-    std::string GetPersonalDetailsPath() const override;
-    void SetPersonalDetailsPath(std::string path) override;
+    std::string GetPersonDetailsPath() const override;
+    void SetPersonDetailsPath(std::string path) override;
     // Set at the end of start-up: from then on File > New runs the
     // new-roster dialog.
     void SetRunsNewRosterDialog(bool runs) { runsNewRosterDialog_ = runs; }

@@ -105,14 +105,14 @@ void CKXApp::AdoptEnvironmentForRoster(const std::string& templateName)
     KeepOnlyTemplate(templateName);
 }
 
-std::string CKXApp::GetPersonalDetailsPath() const
+std::string CKXApp::GetPersonDetailsPath() const
 {
-    return GetPersonDetailsPath();
+    return PersonDetailsSetting();
 }
 
-void CKXApp::SetPersonalDetailsPath(std::string path)
+void CKXApp::SetPersonDetailsPath(std::string path)
 {
-    SetPersonDetailsPath(std::move(path));
+    SetPersonDetailsSetting(std::move(path));
 }
 
 bool CKXApp::TakeFirstDocument(CKXDoc& document)

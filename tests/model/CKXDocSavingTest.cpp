@@ -34,8 +34,8 @@ class FakeApplication final : public RosterApplication {
 public:
     bool IsAutoBackupOn() const override { return autoBackup; }
     fs::path GetBackupFolder() const override { return backupFolder; }
-    std::string GetPersonalDetailsPath() const override { return detailsPath; }
-    void SetPersonalDetailsPath(std::string path) override { detailsPath = std::move(path); }
+    std::string GetPersonDetailsPath() const override { return detailsPath; }
+    void SetPersonDetailsPath(std::string path) override { detailsPath = std::move(path); }
     bool RunsNewRosterDialog() const override { return runDialog; }
     bool TakeFirstDocument(CKXDoc&) override
     {

@@ -28,20 +28,20 @@ TEST_F(FilesSettingsTest, ThePathIsSavedAndLoadedWithTheEnvironment)
     test::WriteBytes(path, test::SampleEnvironment(2));
     CIniFile file(path);
     LoadEnvironment(file);
-    EXPECT_EQ(GetPersonDetailsPath(), "");
+    EXPECT_EQ(PersonDetailsSetting(), "");
 
-    SetPersonDetailsPath("/srv/staff/details file.txt");
+    SetPersonDetailsSetting("/srv/staff/details file.txt");
     SaveEnvironment(file);
     EXPECT_EQ(file.GetString("Files", "PersonDetails", "missing"), "/srv/staff/details file.txt");
-    SetPersonDetailsPath("elsewhere.txt");
+    SetPersonDetailsSetting("elsewhere.txt");
     LoadEnvironment(file);
-    EXPECT_EQ(GetPersonDetailsPath(), "/srv/staff/details file.txt");
+    EXPECT_EQ(PersonDetailsSetting(), "/srv/staff/details file.txt");
 
     // A file without the key gives no path, whatever was loaded before.
     const std::string other = folder_.File("other.env").string();
     test::WriteBytes(other, test::SampleEnvironment(2));
     LoadEnvironment(CIniFile(other));
-    EXPECT_EQ(GetPersonDetailsPath(), "");
+    EXPECT_EQ(PersonDetailsSetting(), "");
 }
 
 TEST_F(FilesSettingsTest, AnEmptyPathIsWrittenOnlyOverAnOldOne)
@@ -53,14 +53,14 @@ TEST_F(FilesSettingsTest, AnEmptyPathIsWrittenOnlyOverAnOldOne)
     SaveEnvironment(file);
     EXPECT_EQ(file.GetString("Files", "PersonDetails", "missing"), "missing");
 
-    SetPersonDetailsPath("details.txt");
+    SetPersonDetailsSetting("details.txt");
     SaveEnvironment(file);
-    SetPersonDetailsPath("");
+    SetPersonDetailsSetting("");
     SaveEnvironment(file);
     EXPECT_EQ(file.GetString("Files", "PersonDetails", "missing"), "");
-    SetPersonDetailsPath("details.txt");
+    SetPersonDetailsSetting("details.txt");
     LoadEnvironment(file);
-    EXPECT_EQ(GetPersonDetailsPath(), "");
+    EXPECT_EQ(PersonDetailsSetting(), "");
 }
 
 }  // namespace
