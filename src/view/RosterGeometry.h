@@ -78,6 +78,11 @@ public:
         return DayToX(day) + (DayWidth() - textWidth) / 2 - cell_.width / 2;
     }
 
+    // The 3 x 3 mark of a day with notes sits in the top right corner of
+    // the day's box: its left edge.
+    static constexpr int kNoteMarkSize = 3;
+    int NoteMarkX(int day) const { return DayBoxRight(day) - kNoteMarkSize; }
+
     // --- Rows ------------------------------------------------------------
     static int LineToRow(int displayLine) { return displayLine + kRowOffset; }
     int RowTop(int row) const { return row * cell_.height; }
