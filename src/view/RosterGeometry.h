@@ -47,6 +47,8 @@ public:
     static constexpr int kLineTotalsItemCells = 3;
     static constexpr int kPersonalTotalsCells = 56;
     static constexpr int kDefaultCharsPerDay = 2;
+    static constexpr int kGroupNameCells = 2;    // names pane: group headings
+    static constexpr int kMemberNameCells = 3;   // names pane: member names
 
     RosterGeometry() = default;
     // A characters-per-day value below 1 reads as 2; cell sides below 1 as 1.
@@ -73,9 +75,12 @@ public:
     // painters draw them, within [0, dayCount).
     DayIndexRange DaysToPaint(int left, int right, int dayCount) const;
     // x at which a text of the given width is centred in day d's box.
-    int CentredTextX(int day, int textWidth) const
+    int CentredTextX(int day, int textWidth) const { return CentredOverDaysX(day, 1, textWidth); }
+    // x at which a text of the given width is centred over the boxes of
+    // `days` days from day `first` (a long cycle's label).
+    int CentredOverDaysX(int first, int days, int textWidth) const
     {
-        return DayToX(day) + (DayWidth() - textWidth) / 2 - cell_.width / 2;
+        return DayToX(first) + (days * DayWidth() - textWidth) / 2 - cell_.width / 2;
     }
 
     // The 3 x 3 mark of a day with notes sits in the top right corner of
@@ -93,6 +98,14 @@ public:
     // The first column-totals row under `displayLines` lines: one empty row
     // after the last line's row.
     static int ColumnTotalsFirstRow(int displayLines) { return LineToRow(displayLines) + 1; }
+
+    // --- Names and line totals ---------------------------------------------
+    // Left edges of a group heading and of a member's name in the names pane.
+    int GroupNameX() const { return kGroupNameCells * cell_.width; }
+    int MemberNameX() const { return kMemberNameCells * cell_.width; }
+    // Left edge of the i-th shown line-totals item (from 0), before the
+    // pane's horizontal scroll.
+    int LineTotalsItemX(int item) const { return (1 + kLineTotalsItemCells * item) * cell_.width; }
 
     // --- Rectangles ------------------------------------------------------
     GridRect CellRect(int day, int row) const;

@@ -1,0 +1,90 @@
+#include "view/LineTotalsPainter.h"
+
+#include "model/ActivityCounts.h"
+#include "model/CKXDoc.h"
+#include "model/CShowItem.h"
+#include "model/CShowItems.h"
+#include "model/ColourSetC.h"
+#include "model/FontSetC.h"
+#include "model/TotalsItemSets.h"
+#include "view/PaneText.h"
+#include "view/QtColour.h"
+#include "view/QtFontSet.h"
+#include "view/RosterRows.h"
+
+#include <fmt/printf.h>
+
+#include <QPainter>
+
+#include <optional>
+
+namespace korvex {
+
+namespace {
+
+// Room above and below the clip in which rows are still drawn, so that text
+// reaching over a row's edge is never cut at a repaint's border.
+constexpr int kRowMargin = 2;
+
+}  // namespace
+
+void DrawLineTotals(QPainter& painter, const PaneContext& context)
+{
+    if (context.clip.IsEmpty())
+        return;
+    const RosterGeometry& geometry = context.geometry;
+    painter.save();
+    if (!context.printing)
+        FillPaneBackground(painter, context.clip, 10, 20, ToQColor(context.colours.GetColour(ColourSetC::kWindowBG)));
+    if (!context.document.HasLines()) {
+        painter.restore();
+        return;
+    }
+    std::optional<QFont> saved;
+    SelectFont(painter, context.fonts, FontSlot::DataFont, saved);
+    const QColor colour = ToQColor(context.colours.GetColour(ColourSetC::kHeaderFG));
+    const CShowItems& items = LineTotalsItems();
+    const int h = geometry.CellHeight();
+    const int top = context.clip.top - kRowMargin * h;
+    const int bottom = context.clip.bottom + kRowMargin * h;
+    ForEachRosterRow(context.document, [&](const RosterRow& row) {
+        const int y = geometry.RowTop(row.row);
+        if (row.person == nullptr || y < top || y > bottom)
+            return;
+        for (std::int32_t i = 0; i < items.GetShownCount(); ++i) {
+            const CShowItem* item = items.GetShownItem(i);
+            const std::int32_t total = row.person->GetTotal(item->GetActivityTypeId(), ActivityCounts::kAllDays);
+            DrawTextAt(painter, geometry.LineTotalsItemX(i), y, ToQString(fmt::sprintf("%d", total)), colour);
+        }
+    });
+    painter.restore();
+}
+
+void DrawLineTotalsHeader(QPainter& painter, const PaneContext& context, int lineTotalsOffset)
+{
+    const RosterGeometry& geometry = context.geometry;
+    const int h = geometry.CellHeight();
+    painter.save();
+    std::optional<QFont> saved;
+    SelectFont(painter, context.fonts, FontSlot::HeaderFont, saved);
+    const QColor colour = ToQColor(context.colours.GetColour(ColourSetC::kHeaderFG));
+
+    DateC first;
+    DateC last;
+    context.document.GetTotalsPeriod(first, last);
+    const std::string title = fmt::sprintf("Totals for: %s to %s", first.GetText(), last.GetText());
+    DrawTextAt(painter, 0, 2 * h - h / 4, ToQString(title), colour);
+
+    const CShowItems& items = LineTotalsItems();
+    const int ruleEnd = RosterGeometry::kLineTotalsItemCells * items.GetShownCount() * geometry.CellWidth();
+    DrawRule(painter, 0, ruleEnd, 4 * h - h / 2, colour);
+    for (std::int32_t i = 0; i < items.GetShownCount(); ++i) {
+        const CShowItem* item = items.GetShownItem(i);
+        DrawTextAt(painter, geometry.LineTotalsItemX(i) - lineTotalsOffset, 4 * h - h / 4,
+                   ToQString(item->GetName()), colour);
+    }
+    DrawRule(painter, 0, ruleEnd, 5 * h, colour);
+    painter.restore();
+}
+
+}  // namespace korvex

@@ -1,0 +1,48 @@
+#include "view/PaneText.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace korvex {
+
+void DrawTextAt(QPainter& painter, int x, int top, const QString& text, const QColor& colour)
+{
+    painter.setPen(colour);
+    painter.drawText(x, top + painter.fontMetrics().ascent(), text);
+}
+
+int TextWidth(const QPainter& painter, const QString& text)
+{
+    return painter.fontMetrics().horizontalAdvance(text);
+}
+
+void DrawRule(QPainter& painter, int left, int right, int y, const QColor& colour)
+{
+    if (right <= left)
+        return;
+    painter.fillRect(left, y, right - left, 1, colour);
+}
+
+void FillPaneBackground(QPainter& painter, const GridRect& clip, int growRight, int growDown,
+                        const QColor& colour)
+{
+    painter.fillRect(clip.left, clip.top, clip.right - clip.left + growRight, clip.bottom - clip.top + growDown,
+                     colour);
+}
+
+void InvertRect(QPainter& painter, const GridRect& rect)
+{
+    if (rect.IsEmpty())
+        return;
+    painter.save();
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.fillRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, Qt::white);
+    painter.restore();
+}
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace korvex

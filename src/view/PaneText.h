@@ -1,0 +1,32 @@
+#pragma once
+
+#include "view/RosterGeometry.h"
+
+#include <QColor>
+#include <QString>
+
+#include <string_view>
+
+class QPainter;
+
+namespace korvex {
+
+// Small drawing steps the pane painters share.
+
+// The text with its top left corner at (x, top), in the painter's font and
+// the colour, over what is there (no background).
+void DrawTextAt(QPainter& painter, int x, int top, const QString& text, const QColor& colour);
+// The advance width of the text in the painter's font on its device.
+int TextWidth(const QPainter& painter, const QString& text);
+// A one-pixel horizontal rule from x = left up to, not including, right.
+void DrawRule(QPainter& painter, int left, int right, int y, const QColor& colour);
+// The pane's background: the clip grown by `growRight` and `growDown`
+// pixels, filled without an outline.
+void FillPaneBackground(QPainter& painter, const GridRect& clip, int growRight, int growDown,
+                        const QColor& colour);
+// Inverts the pixels of the rectangle (drawing it twice leaves no trace).
+void InvertRect(QPainter& painter, const GridRect& rect);
+
+QString ToQString(std::string_view text);
+
+}  // namespace korvex
