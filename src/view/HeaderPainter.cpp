@@ -194,14 +194,6 @@ private:
     DateC start_;
 };
 
-// The grid offset the header may use: never past the grid's right end.
-int ClampedGridOffset(const RosterGeometry& geometry, const HeaderLayout& layout, int dayCount)
-{
-    const int extent = layout.dateAreaRight - layout.dateAreaLeft;
-    const int furthest = std::max(geometry.GridWidth(dayCount) - extent, 0);
-    return std::clamp(layout.gridOffset, 0, furthest);
-}
-
 void PaintScreenDateArea(QPainter& painter, const PaneContext& context, const HeaderLayout& layout)
 {
     const GridRect& clip = context.clip;
@@ -209,17 +201,15 @@ void PaintScreenDateArea(QPainter& painter, const PaneContext& context, const He
     const int right = std::min(clip.right, layout.dateAreaRight);
     if (right <= left)
         return;
-    HeaderLayout local = layout;
-    const int dayCount = context.document.GetDayCount();
-    local.gridOffset = ClampedGridOffset(context.geometry, layout, dayCount);
-    const int areaLeft = left - layout.dateAreaLeft + local.gridOffset;
-    const int areaRight = right - layout.dateAreaLeft + local.gridOffset;
-    const DayIndexRange days = context.geometry.DaysToPaint(areaLeft, areaRight, dayCount);
+    // The days under the clip, where the grid shows them.
+    const int areaLeft = left - layout.dateAreaLeft + layout.gridOffset;
+    const int areaRight = right - layout.dateAreaLeft + layout.gridOffset;
+    const DayIndexRange days = context.geometry.DaysToPaint(areaLeft, areaRight, context.document.GetDayCount());
 
     painter.save();
     painter.setClipRect(left, clip.top, right - left, clip.bottom - clip.top, Qt::IntersectClip);
     painter.translate(layout.dateAreaLeft, 0);
-    DateAreaPainter(painter, context, local, days).Paint();
+    DateAreaPainter(painter, context, layout, days).Paint();
     painter.restore();
 }
 
