@@ -103,20 +103,42 @@ TEST_F(HeaderPainterTest, AViewStartingOnTheSixthNamesTheMonthFirstOnTheFifteent
 
 TEST_F(HeaderPainterTest, ScrolledHeaderFollowsTheGrid)
 {
-    // Scrolled by 30 days and a half cell: day 30's number stands where the
-    // grid shows day 30.
+    // 90 days from 1 July; the grid shows 30 days at a time. Each day's
+    // number stands where the grid shows the day, up to the grid's far end
+    // (the days checked are weekdays, their numbers black).
     MakeRoster(DateC(2014, 7, 1), 90);
     const RosterGeometry geometry = Geometry(2);
-    const int offset = geometry.DayToX(30) - geometry.CellWidth() / 2 - 3;
-    const HeaderLayout layout = ScreenLayout(10 * W(), 10 * W() + 30 * geometry.DayWidth(), offset);
+    const int extent = 30 * geometry.DayWidth();
+    const int furthest = geometry.GridWidth(90) - extent;
+    struct Case {
+        int offset;
+        int day;
+        const char* number;
+    };
+    const std::vector<Case> cases = {
+        {geometry.DayBoxLeft(30) - 3, 30, "31"},
+        {geometry.DayBoxLeft(30) - 3, 58, "28"},
+        {furthest - geometry.CellWidth() / 2, 86, "25"},
+        {furthest - geometry.CellWidth() / 2, 62, "1"},
+        {furthest, 86, "25"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "offset " << c.offset << ", day " << c.day);
+        const HeaderLayout layout = ScreenLayout(10 * W(), 10 * W() + extent, c.offset);
+        QImage image = Paint(geometry, layout, layout.dateAreaRight);
+        const QFont header = Font(FontSlot::HeaderFont, image);
+        const QFontMetrics metrics(header, &image);
+        const int numberX =
+            layout.dateAreaLeft + geometry.CentredTextX(c.day, metrics.horizontalAdvance(c.number)) - c.offset;
+        const QRect dateArea(layout.dateAreaLeft, 0, extent, image.height());
+        EXPECT_TRUE(test::ShowsText(image, header, c.number, {numberX, 2 * H()}, kBlack, Qt::white, dateArea));
+        EXPECT_FALSE(test::ShowsText(image, header, c.number, {numberX + 1, 2 * H()}, kBlack, Qt::white, dateArea));
+    }
+    // August's label at its first day.
+    const HeaderLayout layout = ScreenLayout(10 * W(), 10 * W() + extent, geometry.DayBoxLeft(30) - 3);
     QImage image = Paint(geometry, layout, layout.dateAreaRight);
-    const QFont header = Font(FontSlot::HeaderFont, image);
-    const QFontMetrics metrics(header, &image);
-    const int numberX = layout.dateAreaLeft + geometry.CentredTextX(30, metrics.horizontalAdvance("31")) - offset;
-    EXPECT_TRUE(test::ShowsText(image, header, "31", {numberX, 2 * H()}, kBlack));
-    EXPECT_FALSE(test::ShowsText(image, header, "30", {numberX, 2 * H()}, kBlack));
-    EXPECT_TRUE(test::ShowsText(image, header, "Aug 2014", {ImageX(geometry, layout, 31), H()}, kHeaderBlue,
-                                Qt::white, MonthRow(layout, geometry)));
+    EXPECT_TRUE(test::ShowsText(image, Font(FontSlot::HeaderFont, image), "Aug 2014",
+                                {ImageX(geometry, layout, 31), H()}, kHeaderBlue, Qt::white, MonthRow(layout, geometry)));
 }
 
 TEST_F(HeaderPainterTest, LongCyclesAreLabelledByNumberFromTheFirstCycleNumber)
