@@ -1,0 +1,121 @@
+// A full repaint of a 1920 x 1080 roster grid into an offscreen image, with
+// the fonts, colours, totals items and template of the sample environment.
+//
+// BM_PaintSampleGrid paints the sample roster (three crews of four over 364
+// days, as tools/make-sample-folder.sh makes it), scrolled to its middle,
+// with the column totals and the marks. BM_PaintFullScreenGrid paints a
+// roster with enough crews to fill every row of the screen.
+
+#include "model/CIniFile.h"
+#include "model/CKXDoc.h"
+#include "model/CPresentationSettings.h"
+#include "model/EnvironmentFile.h"
+#include "model/FontsAndColours.h"
+#include "model/RstrGroupC.h"
+#include "model/RstrPersonC.h"
+#include "model/RstrTemplateC.h"
+#include "model/TemplateList.h"
+#include "support/SharedTables.h"
+#include "view/GridMarks.h"
+#include "view/GridPainter.h"
+#include "view/RosterGeometry.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace korvex {
+namespace {
+
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+constexpr int kDays = 364;
+constexpr int kPeoplePerCrew = 4;
+
+// The sample environment loaded and a roster of `crews` crews of four from
+// 5 January 2026, generated from the template "Standard"; the crews beyond
+// the template's three copy the days of the first three.
+std::unique_ptr<CKXDoc> MakeRoster(int crews)
+{
+    test::ResetSharedState();
+    LoadEnvironment(CIniFile(KORVEX_TEST_DATA_DIR "/sample.env"));
+    const RstrTemplateC* standard = FindTemplate("Standard");
+    if (standard == nullptr)
+        throw std::runtime_error("the sample environment has no template Standard");
+    auto doc = std::make_unique<CKXDoc>();
+    const DateC first(2026, 1, 5);
+    doc->SetStartDate(first);
+    doc->SetDayCount(kDays);
+    doc->ApplyTemplate(*standard);
+    for (int g = 0; g < std::min(crews, 3); ++g) {
+        RstrGroupC* group = doc->AddGroup("Crew " + std::to_string(g + 1));
+        for (int p = 0; p < kPeoplePerCrew; ++p)
+            group->AddPerson(std::make_unique<RstrPersonC>(group, "Person " + std::to_string(p + 1), first, 0));
+    }
+    if (!doc->GenerateRange(0, kDays))
+        throw std::runtime_error("the roster could not be generated");
+    for (int g = 3; g < crews; ++g) {
+        RstrGroupC* group = doc->AddGroup("Crew " + std::to_string(g + 1));
+        const RstrGroupC& model = *doc->GetGroups().GetAt(g % 3);
+        for (int p = 0; p < kPeoplePerCrew; ++p) {
+            RstrPersonC* person =
+                group->AddPerson(std::make_unique<RstrPersonC>(group, "Person " + std::to_string(p + 1), first, kDays));
+            for (int day = 0; day < kDays; ++day)
+                person->SetDayCode(model.GetPeople().GetAt(p)->GetDayCode(day), day);
+        }
+    }
+    doc->RecalcAllTotals();
+    doc->NumberLines();
+    doc->SetShowColumnTotals(true);
+    return doc;
+}
+
+void PaintScreen(benchmark::State& state, int crews)
+{
+    const std::unique_ptr<CKXDoc> doc = MakeRoster(crews);
+    const RosterGeometry geometry = RosterGeometry::From(DisplayFonts(), GetPresentationSettings());
+    QImage screen(kScreenWidth, kScreenHeight, QImage::Format_ARGB32_Premultiplied);
+
+    // Scrolled to the roster's middle, Person 2 of the first crew selected
+    // over a week, the current date framed.
+    const int scrollX = geometry.DayToX(kDays / 2);
+    const GridRect clip {scrollX, 0, scrollX + kScreenWidth, kScreenHeight};
+    GridMarks marks;
+    marks.selection = geometry.SelectionRect(kDays / 2 + 3, 7, RosterGeometry::LineToRow(2), 1);
+    marks.rowHighlight = geometry.RowHighlightRect(RosterGeometry::LineToRow(2));
+    marks.dateColumn = geometry.DateColumnRect(kDays / 2 + 5, 1);
+
+    GridPaintRequest request {*doc, geometry, DisplayFonts(), DisplayColours(), clip};
+    request.marks = &marks;
+    for (auto _ : state) {
+        QPainter painter(&screen);
+        painter.translate(-scrollX, 0);
+        PaintGrid(painter, request);
+        painter.end();
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+    const DayIndexRange days = geometry.DaysToPaint(clip.left, clip.right, kDays);
+    state.counters["days"] = days.end - days.first;
+    state.counters["lines"] = doc->GetLineCount();
+}
+
+void BM_PaintSampleGrid(benchmark::State& state)
+{
+    PaintScreen(state, 3);
+}
+BENCHMARK(BM_PaintSampleGrid)->Unit(benchmark::kMillisecond);
+
+void BM_PaintFullScreenGrid(benchmark::State& state)
+{
+    PaintScreen(state, 16);
+}
+BENCHMARK(BM_PaintFullScreenGrid)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace korvex
