@@ -33,6 +33,8 @@ CKXView::CKXView(CKXDoc& document, QWidget* parent) : QWidget(parent), document_
     // Every pixel is painted by paintEvent: no background erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    // The status bar describes the cell under the mouse, button held or not.
+    setMouseTracking(true);
     ReadCharsPerDay();
     UpdateGeometry();
     CalcScrollSize();
@@ -323,6 +325,7 @@ void CKXView::OnUpdate(UpdateHint hint, const CUpdates* changed)
         break;
     case UpdateHint::RosterRebuilt:
         document_.SetSelectionDays(0);
+        ForgetRepeatAction();
         [[fallthrough]];
     case UpdateHint::ViewChanged:
         ScrollTo(0, 0);

@@ -3,14 +3,26 @@
 #include "model/UpdateHint.h"
 #include "view/GridMarks.h"
 #include "view/RosterGeometry.h"
+// moc cannot read the standard <compare> header the date brings in.
+#ifndef Q_MOC_RUN
+#include "view/RepeatAction.h"
+#endif
 
+#include <QBasicTimer>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
 
+#include <optional>
+#include <string>
+
+class QMenu;
+
 namespace korvex {
 
+class ActivityType;
+class CIPEdit;
 class CKXDoc;
 class CUpdates;
 class DateC;
@@ -103,6 +115,105 @@ public:
     // and the event overrides they need go in this section.
     // ======================================================================
 
+    // What a held left button does.
+    enum class MouseMode {
+        Idle = 0,        // no button held, or a press that starts nothing
+        Selecting = 1,   // extending the selection over person cells
+        DateColumn = 2,  // pressed outside the person rows: moving the date column
+        Dragging = 3,    // dragging the selected days
+    };
+
+    // --- Selection (view/CKXViewSelection.cpp) ------------------------------
+    // Selects the person (none for null) and `dayCount` days from the date of
+    // `peopleCount` people, kept within the roster (the date between the
+    // roster's first day and the day after its last, the count cut at the
+    // roster's end).
+    void SetSelection(RstrPersonC* person, const DateC& date, int dayCount, int peopleCount);
+    // The person's day at the date alone.
+    void SelectCell(RstrPersonC& person, const DateC& date);
+    // Stretches the selection from its first date to the date, and over the
+    // people from the selected person to this one within its group; nothing
+    // for a date before the first date.
+    void ExtendSelection(const RstrPersonC& person, const DateC& date);
+    // No person and no days selected; nothing when no days are.
+    void ClearSelection();
+    // The date becomes the current date, shown as the framed column.
+    void SetCurrentDate(const DateC& date);
+    // The column frame moves to the date (while the current date is shown);
+    // the current date stays.
+    void ExtendCurrentDate(const DateC& date);
+    void HideCurrentDate();
+
+    MouseMode GetMouseMode() const { return mouseMode_; }
+    bool IsAutoScrolling() const { return autoScroll_.isActive(); }
+    // The auto-scroll timer's id (0 when it is not running), for its events.
+    int AutoScrollTimerId() const { return autoScroll_.timerId(); }
+    // The status-bar text of the cell under the widget point.
+    std::string StatusTextAt(const QPoint& point) const;
+
+    // --- In-place editor, Replace and repeat (view/CKXViewEditing.cpp) ------
+    static constexpr int kReplaceCommandFirst = 3000;  // + activity-type id
+    static constexpr int kReplaceCommandLast = 3127;
+
+    // Opens the code editor over the selection for a typed character: with
+    // the only code that begins with it, else with the character; a beep
+    // when no code begins with it.
+    void ShowActivityEditor(const QString& character);
+    // The editor; null until it first opened.
+    CIPEdit* ActivityEditor() const { return editor_; }
+    // One item per activity type, "<name> (<code>)" in byte order, each
+    // running its Replace command.
+    void AddReplaceItems(QMenu& menu);
+    // Runs a grid command (the Replace commands); false for another id.
+    bool OnCommand(int commandId, int value);
+    // F4: the last Replace or typed activity again on the current selection.
+    void RepeatLastCommand();
+    const std::optional<RepeatAction>& GetRepeatAction() const { return repeat_; }
+    // At log-in and when the roster is emptied.
+    void ForgetRepeatAction() { repeat_.reset(); }
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    // Keys (view/CKXViewSelection.cpp).
+    void OnHomeKey();
+    void OnEndKey(bool shift);
+    void OnLeftKey(bool shift);
+    void OnRightKey(bool shift);
+    void OnVerticalKey(int step);
+    void MoveCurrentDate(int step);
+    // Home, End and the arrows with nobody selected: the first person's first day.
+    bool SelectFirstPersonIfNone();
+    void ShowSelectionCell(const RstrPersonC& person, const DateC& date);
+    void OnCharacter(const QString& text);
+    void OnEscape();
+    // Whether typing or F4 may change days now; a beep when not.
+    bool MayTypeActivity();
+    // The marks of the document's selection.
+    void MarkSelection();
+    void MouseMoved(const QPoint& point);
+    void StopMouse();
+    void ShowStatusText(const QString& text);
+    bool IsInSelection(const RstrPersonC& person, const DateC& date) const;
+
+    // Editing (view/CKXViewEditing.cpp).
+    bool ApplyTypedActivity(const ActivityType& type);
+    void OnReplaceCommand(int commandId, int value);
+
+    MouseMode mouseMode_ = MouseMode::Idle;
+    QBasicTimer autoScroll_;
+    QPoint lastMousePoint_;
+    CIPEdit* editor_ = nullptr;  // a child, made at the first use
+    std::optional<RepeatAction> repeat_;
+
+public:
     // ======================================================================
 
 signals:

@@ -23,7 +23,7 @@ namespace korvex::test {
 // A small roster for the grid's selection and editing tests: 14 days from
 // Monday 2 June 2014 (today is Thursday 5 June), groups Red (Ann, Bob, Cid)
 // and Blue (Dee, Eve) working Day shifts, editing allowed over the whole
-// roster. Codes D (Day), DA (Day A), DN (Day Night), N (Night), O (Off) and
+// roster. Codes D (Day), DA (Day A), DN (Day Night), N (Night), OF (Off) and
 // L (Leave). Beeps are counted instead of sounded.
 class GridTestRoster : public ::testing::Test {
 public:
@@ -45,7 +45,7 @@ public:
         AddType(kDayAId, "Day A", "DA", 8, 8);
         AddType(kDayNightId, "Day Night", "DN", 19, 12);
         AddType(kNightId, "Night", "N", 23, 8);
-        AddType(kOffId, "Off", "O", 0, 0);
+        AddType(kOffId, "Off", "OF", 0, 0);
         AddType(kLeaveId, "Leave", "L", 7, 8, true);
 
         doc_ = std::make_unique<CKXDoc>();
