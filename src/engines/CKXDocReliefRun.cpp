@@ -146,15 +146,19 @@ bool CKXDoc::SetDayActivity(RstrPersonC& person, const DateC& first, std::int32_
         return true;
     }
     ChangedDays changed(*reliefLog_, person);
+    // The views repaint only the days changed.
+    CUpdates cells;
     for (std::int32_t day = range.first; day < range.first + range.count; ++day) {
         const DayCodeC oldCode = person.GetDayCode(day);
-        if (SetOneDay(person, day, code))
+        if (SetOneDay(person, day, code)) {
             changed.Add(day, oldCode);
+            cells.Add(&person, day, 1);
+        }
     }
     changed.File();
     if (!changed.Any())
         return false;
-    FinishEdit(DayEdit::Days({&person}).TellingSelection());
+    FinishEdit(DayEdit::Days({&person}).TellingSelection().WithCells(&cells));
     return true;
 }
 

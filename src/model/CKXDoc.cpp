@@ -160,7 +160,7 @@ void CKXDoc::FinishEdit(const DayEdit& edit)
         NotifySelection(selection_.selectedPerson, nullptr);
     SetModifiedFlag();
     for (const UpdateHint hint : edit.hints)
-        UpdateAllViews(hint, hint == UpdateHint::ReliefApplied ? edit.cells : nullptr);
+        UpdateAllViews(hint, hint == UpdateHint::ReliefApplied || hint == UpdateHint::DaysChanged ? edit.cells : nullptr);
 }
 
 void CKXDoc::NotifySelection(RstrPersonC* person, RstrGroupC* group)

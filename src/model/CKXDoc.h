@@ -49,7 +49,8 @@ class Archive;
 class CKXDoc {
 public:
     using ObserverId = int;
-    // Called with the hint and, for hint 2 only, the changed cells (else null).
+    // Called with the hint and, for hints 0 and 2, the changed cells when the
+    // sender knows them (else null: everything may have changed).
     using UpdateObserver = std::function<void(UpdateHint hint, const CUpdates* changed)>;
     // Called with (person, no group), (no person, group), or with the selected
     // person after its days changed.

@@ -57,8 +57,8 @@ struct DayEdit {
     bool tellSelection = false;
     // Sent in this order once the roster is marked modified.
     std::vector<UpdateHint> hints {UpdateHint::DaysChanged};
-    // The changed cells, sent with hint 2 (the people of the cells are
-    // recalculated too); null otherwise.
+    // The changed cells, sent with hints 0 and 2 (the people of the cells
+    // are recalculated too); null otherwise.
     const CUpdates* cells = nullptr;
 };
 

@@ -10,13 +10,12 @@
 #include "shell/CPasswordDatabase.h"
 #include "shell/PaneLayout.h"
 #include "shell/StatusPaneText.h"
+#include "view/RosterWindow.h"
 #include "platform/ProfileText.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QFrame>
-#include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -35,14 +34,6 @@ const QString kEnvironmentFilter = QStringLiteral("Korvex Env (*.env *.ENV);;All
 // Qt's own file dialog: the desktop's may wait on a session service that a
 // plain X session lacks.
 constexpr QFileDialog::Options kFileDialogOptions = QFileDialog::DontUseNativeDialog;
-
-QWidget* EmptyPane(QWidget* parent, const char* name)
-{
-    auto* pane = new QFrame(parent);
-    pane->setObjectName(QString::fromLatin1(name));
-    pane->setFrameShape(QFrame::StyledPanel);
-    return pane;
-}
 
 // A status pane wide enough for the sample text.
 QLabel* StatusPane(QWidget* parent, const QString& sample)
@@ -138,11 +129,13 @@ void CMainFrame::BuildMenus()
                  QStringLiteral("&Copy\tCtrl+C"), QStringLiteral("&Paste\tCtrl+V"), QString(),
                  QStringLiteral("&Find Name...\tCtrl+F"), QStringLiteral("&Goto Date..."),
                  QStringLiteral("&Events..."), QStringLiteral("F&onts/Colors"), QStringLiteral("&Settings...")});
-    AddDisabled(menuBar()->addMenu(QStringLiteral("&View")),
-                {QStringLiteral("&Toolbar"), QStringLiteral("&Status Bar"), QStringLiteral("View &Group"),
-                 QStringLiteral("&Line Totals"), QStringLiteral("&Column Totals"), QStringLiteral("&Active"),
-                 QStringLiteral("&Retired"), QStringLiteral("Last &Errors..."), QStringLiteral("Relief &Trace..."),
-                 QStringLiteral("&Preferences Log..."), QStringLiteral("Roster C&odes")});
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    AddDisabled(view, {QStringLiteral("&Toolbar"), QStringLiteral("&Status Bar"), QStringLiteral("View &Group")});
+    lineTotalsAction_ = AddAction(view, QStringLiteral("&Line Totals"), &CMainFrame::OnViewLineTotals);
+    lineTotalsAction_->setCheckable(true);
+    AddDisabled(view, {QStringLiteral("&Column Totals"), QStringLiteral("&Active"), QStringLiteral("&Retired"),
+                       QStringLiteral("Last &Errors..."), QStringLiteral("Relief &Trace..."),
+                       QStringLiteral("&Preferences Log..."), QStringLiteral("Roster C&odes")});
     rosterMenu_ = menuBar()->addMenu(QStringLiteral("&Roster"));
     AddDisabled(rosterMenu_, {QStringLiteral("&Properties..."), QStringLiteral("&Templates..."),
                               QStringLiteral("&Environment"), QStringLiteral("Totals &Settings"),
@@ -206,22 +199,9 @@ void CMainFrame::BuildStatusBar()
 
 void CMainFrame::BuildPanes()
 {
-    auto* container = new QWidget(this);
-    auto* grid = new QGridLayout(container);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    headerPane_ = EmptyPane(container, "header");
-    namesPane_ = EmptyPane(container, "names");
-    gridPane_ = EmptyPane(container, "grid");
-    lineTotalsPane_ = EmptyPane(container, "lineTotals");
-    lineTotalsPane_->hide();
-    grid->addWidget(headerPane_, 0, 0, 1, 3);
-    grid->addWidget(namesPane_, 1, 0);
-    grid->addWidget(gridPane_, 1, 1);
-    grid->addWidget(lineTotalsPane_, 1, 2);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(1, 1);
-    setCentralWidget(container);
+    rosterWindow_ = new RosterWindow(document_, this);
+    setCentralWidget(rosterWindow_);
+    rosterWindow_->OnInitialUpdate();
 }
 
 QAction* CMainFrame::FindAction(const QString& text) const
@@ -262,15 +242,13 @@ void CMainFrame::SetTotalsPane(const DateC& first, const DateC& last)
 
 void CMainFrame::LayoutPanes()
 {
-    // The panes report no content size of their own yet: they are laid out
-    // at the frame's fixed share until the roster window fills them.
-    PaneSizes sizes;
-    sizes.namesWidth = namesPane_->sizeHint().width();
-    sizes.totalsWidth = lineTotalsPane_->isVisible() ? lineTotalsPane_->sizeHint().width() : 0;
-    const PaneLayout layout = ComputePaneLayout(centralWidget()->width(), sizes);
-    namesPane_->setFixedWidth(std::max(layout.namesWidth, 0));
-    headerPane_->setFixedHeight(layout.headerHeight);
-    gridPane_->setMinimumHeight(layout.rowHeight);
+    rosterWindow_->LayoutPanes();
+}
+
+void CMainFrame::OnViewLineTotals()
+{
+    rosterWindow_->SetLineTotalsShown(!rosterWindow_->IsLineTotalsShown());
+    lineTotalsAction_->setChecked(rosterWindow_->IsLineTotalsShown());
 }
 
 void CMainFrame::RebuildMenus()
@@ -279,6 +257,7 @@ void CMainFrame::RebuildMenus()
     const bool reports = user != nullptr && user->HasRight(UserRight::AccessReports);
     rosterMenu_->setEnabled(reports);
     reportsMenu_->setEnabled(reports);
+    lineTotalsAction_->setEnabled(reports);
     UpdateCommands();
 }
 
@@ -302,10 +281,14 @@ void CMainFrame::UpdateCommands()
 
 void CMainFrame::OpenRoster(const QString& path)
 {
-    if (app_.OpenDocumentFile(path.toStdString()))
+    const bool opened = app_.OpenDocumentFile(path.toStdString());
+    if (opened)
         RememberRecentFile(app_.GetLastRosterPath());
     SetEnvPane(app_.GetEnvironmentFile().GetPath());
-    LayoutPanes();
+    if (opened)
+        rosterWindow_->OnInitialUpdate();
+    else
+        LayoutPanes();
     UpdateCommands();
 }
 
@@ -324,7 +307,7 @@ void CMainFrame::OnFileNew()
     app_.OnFileNew();
     SetEnvPane(app_.GetEnvironmentFile().GetPath());
     UpdateTotalsPane(document_);
-    LayoutPanes();
+    rosterWindow_->OnInitialUpdate();
     UpdateCommands();
 }
 
@@ -356,6 +339,7 @@ void CMainFrame::OnFileSaveAs()
 void CMainFrame::OnFileClose()
 {
     app_.OnFileClose();
+    rosterWindow_->OnInitialUpdate();
     UpdateTotalsPane(document_);
     UpdateCommands();
 }
@@ -368,6 +352,7 @@ void CMainFrame::OnLoginAs()
     if (!app_.Login({}, {}))
         return;
     app_.ReopenDocument();
+    rosterWindow_->OnInitialUpdate();
     RebuildMenus();
     SetUserPane();
 }

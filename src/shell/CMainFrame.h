@@ -14,6 +14,7 @@ namespace korvex {
 
 class CKXApp;
 class CKXDoc;
+class RosterWindow;
 class DateC;
 
 // The program's one top-level window: the toolbar, the status bar with the
@@ -42,6 +43,7 @@ public:
 
     // The panes' column widths and row heights from their content sizes.
     void LayoutPanes();
+    RosterWindow& GetRosterWindow() const { return *rosterWindow_; }
     // Greys or enables the menus by the user's rights, and the title.
     void RebuildMenus();
 
@@ -73,6 +75,7 @@ private:
     void OnEnvironmentOpen();
     void OnEnvironmentSave();
     void OnRecentFile();
+    void OnViewLineTotals();
     void RememberRecentFile(const std::string& path);
     void RebuildRecentFiles();
 
@@ -81,10 +84,8 @@ private:
     QLabel* envPane_ = nullptr;
     QLabel* totalsPane_ = nullptr;
     QLabel* userPane_ = nullptr;
-    QWidget* headerPane_ = nullptr;
-    QWidget* namesPane_ = nullptr;
-    QWidget* gridPane_ = nullptr;
-    QWidget* lineTotalsPane_ = nullptr;
+    RosterWindow* rosterWindow_ = nullptr;
+    QAction* lineTotalsAction_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QMenu* rosterMenu_ = nullptr;

@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvex {
@@ -290,6 +291,39 @@ TEST_F(CKXDocFinishEditTest, QueriesSendNothing)
     EXPECT_TRUE(selectionCalls_.empty());
     EXPECT_EQ(otherCalls_, 0);
     EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(CKXDocFinishEditTest, SetDaysTellTheViewsTheirCellsOtherDayEditsTellNone)
+{
+    using Cells = std::vector<std::pair<std::string, std::int32_t>>;
+    struct Seen {
+        UpdateHint hint;
+        bool withCells;
+        Cells cells;
+    };
+    std::vector<Seen> seen;
+    doc_->AddObserver([&seen](UpdateHint hint, const CUpdates* changed) {
+        Seen entry {hint, changed != nullptr, {}};
+        if (changed != nullptr) {
+            for (const CUpdates::Cell& cell : *changed)
+                entry.cells.emplace_back(cell.person->GetName(), cell.day);
+        }
+        seen.push_back(entry);
+    });
+
+    // Days 2 to 4 of Ann; the range is cut at the roster's end for Bob.
+    ASSERT_TRUE(doc_->SetDayActivity(Person(0), Day(2), 3, Code(kNightId)));
+    ASSERT_TRUE(doc_->SetDayActivity(Person(1), Day(kDays - 1), 3, Code(kNightId)));
+    ASSERT_TRUE(doc_->MoveDays(Person(0), Person(2), Day(1), 2, true));
+    ASSERT_EQ(seen.size(), 3U);
+    EXPECT_EQ(seen[0].hint, UpdateHint::DaysChanged);
+    EXPECT_TRUE(seen[0].withCells);
+    Cells ann = seen[0].cells;
+    std::sort(ann.begin(), ann.end());
+    EXPECT_EQ(ann, (Cells {{"Ann", 2}, {"Ann", 3}, {"Ann", 4}}));
+    EXPECT_EQ(seen[1].cells, (Cells {{"Bob", kDays - 1}}));
+    EXPECT_EQ(seen[2].hint, UpdateHint::DaysChanged);
+    EXPECT_FALSE(seen[2].withCells) << "an edit that does not list its cells redraws everything";
 }
 
 }  // namespace

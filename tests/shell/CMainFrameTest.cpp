@@ -9,6 +9,7 @@
 #include "shell/CKXApp.h"
 #include "shell/CMainFrame.h"
 #include "shell/CPasswordDatabase.h"
+#include "view/RosterWindow.h"
 #include "support/ModalDriver.h"
 #include "support/RosterBytes.h"
 #include "support/ScriptedUi.h"
@@ -253,6 +254,32 @@ TEST_F(CMainFrameTest, RecentFilesAreKeptInTheProfileForTheNextRun)
     // Choosing an entry opens that roster.
     recent->actions()[3]->trigger();
     EXPECT_EQ(document.GetPathName(), folder.File("c.ros"));
+}
+
+// View > Line Totals needs the reports right; it adds the line-totals pane
+// beside the grid of the open roster and takes it away again.
+TEST_F(CMainFrameTest, ViewLineTotalsAddsAndRemovesTheThirdPane)
+{
+    ASSERT_TRUE(app.Login({}, "anna"));
+    {
+        CMainFrame frame(app, document);
+        EXPECT_FALSE(frame.FindAction(QStringLiteral("&Line Totals"))->isEnabled()) << "planners lack the reports right";
+    }
+    ASSERT_TRUE(app.Login({}, "vera"));
+    CMainFrame frame(app, document);
+    frame.OpenRoster(QString::fromStdString(folder.File("ward.ros").string()));
+    ASSERT_TRUE(document.HasLines());
+    QAction* lineTotals = frame.FindAction(QStringLiteral("&Line Totals"));
+    ASSERT_TRUE(lineTotals->isEnabled());
+    RosterWindow& window = frame.GetRosterWindow();
+    EXPECT_EQ(frame.centralWidget(), &window);
+    EXPECT_FALSE(window.IsLineTotalsShown()) << "off when the frame is made";
+    lineTotals->trigger();
+    EXPECT_TRUE(window.IsLineTotalsShown());
+    EXPECT_TRUE(lineTotals->isChecked());
+    lineTotals->trigger();
+    EXPECT_FALSE(window.IsLineTotalsShown());
+    EXPECT_FALSE(lineTotals->isChecked());
 }
 
 }  // namespace

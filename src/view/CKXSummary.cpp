@@ -1,0 +1,57 @@
+#include "view/CKXSummary.h"
+
+#include "model/CKXDoc.h"
+#include "model/CShowItems.h"
+#include "model/CUpdates.h"
+#include "model/RstrPersonC.h"
+#include "model/TotalsItemSets.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace korvex {
+
+CKXSummary::CKXSummary(CKXDoc& document, QWidget* parent) : RosterPane(document, "lineTotals", parent)
+{
+    Refresh(UpdateHint::ViewChanged);
+}
+
+QSize CKXSummary::CalcScrollSize() const
+{
+    return QSize(Geometry().LineTotalsWidth(LineTotalsItems().GetShownCount()),
+                 Geometry().LineTotalsHeight(ShownLines(), ColumnTotalRows()));
+}
+
+void CKXSummary::OnUpdate(UpdateHint hint, const CUpdates* changed)
+{
+    const bool cellsOnly = (hint == UpdateHint::DaysChanged || hint == UpdateHint::ReliefApplied) && changed != nullptr;
+    if (!cellsOnly) {
+        update();
+        return;
+    }
+    // Only the rows of the people whose days changed.
+    const CKXDoc& document = GetDocument();
+    const RstrPersonC* done = nullptr;
+    for (const CUpdates::Cell& cell : *changed) {
+        if (cell.person == nullptr || cell.person == done)
+            continue;
+        done = cell.person;
+        const int line = document.GetPersonLine(*cell.person);
+        if (line < 0 || document.GetPersonAtLine(line) != cell.person)
+            continue;
+        const int row = RosterGeometry::LineToRow(line);
+        InvalidateSurfaceRect({0, Geometry().RowTop(row), ScrollSize().width(), Geometry().RowTop(row + 1)});
+    }
+}
+
+void CKXSummary::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    FillBackground(painter, event->rect());
+    if (!GetDocument().HasLines())
+        return;
+    painter.translate(-Origin());
+    // The line totals (view/LineTotalsPainter.h) are painted here.
+}
+
+}  // namespace korvex

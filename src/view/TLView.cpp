@@ -1,0 +1,112 @@
+#include "view/TLView.h"
+
+#include "model/CKXDoc.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace korvex {
+
+TLView::TLView(CKXDoc& document, QWidget* parent) : RosterPane(document, "header", parent)
+{
+    Refresh(UpdateHint::ViewChanged);
+}
+
+QSize TLView::CalcScrollSize() const
+{
+    return QSize(0, Geometry().HeaderHeight());
+}
+
+void TLView::SetGridExtent(int left, int width)
+{
+    if (left == gridLeft_ && width == gridWidth_)
+        return;
+    gridLeft_ = left;
+    gridWidth_ = width;
+    update();
+}
+
+void TLView::SetGridOffset(int offset)
+{
+    if (offset == gridOffset_)
+        return;
+    gridOffset_ = offset;
+    update(QRect(gridLeft_, 0, gridWidth_, height()));
+}
+
+void TLView::SetLineTotalsExtent(int left, int width)
+{
+    if (left == lineTotalsLeft_ && width == lineTotalsWidth_)
+        return;
+    lineTotalsLeft_ = left;
+    lineTotalsWidth_ = width;
+    update();
+}
+
+void TLView::SetLineTotalsOffset(int offset)
+{
+    if (offset == lineTotalsOffset_)
+        return;
+    lineTotalsOffset_ = offset;
+    update(QRect(lineTotalsLeft_, 0, lineTotalsWidth_, height()));
+}
+
+void TLView::OnUpdate(UpdateHint hint, const CUpdates* changed)
+{
+    switch (hint) {
+    case UpdateHint::ViewChanged:
+        gridOffset_ = 0;
+        update();
+        break;
+    // Besides the grid's whole repaints: the cycle marks follow the selected
+    // person's group, the line-totals heading shows the totals period and
+    // the items.
+    case UpdateHint::RosterRebuilt:
+    case UpdateHint::LayoutChanged:
+    case UpdateHint::CalendarOrLook:
+    case UpdateHint::TotalsPeriod:
+    case UpdateHint::TotalsItems:
+    case UpdateHint::Selection:
+    case UpdateHint::DisplayChanged:
+    case UpdateHint::PeopleChanged:
+    case UpdateHint::NameFound:
+        update();
+        break;
+    case UpdateHint::DaysChanged:
+    case UpdateHint::ReliefApplied:
+        // Days changed cell by cell leave the dates alone.
+        if (changed == nullptr)
+            update();
+        break;
+    case UpdateHint::DetailsChanged:
+    case UpdateHint::ReliefListsChanged:
+        break;
+    }
+}
+
+void TLView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    FillBackground(painter, event->rect());
+    if (!GetDocument().HasLines())
+        return;
+    const QRect dates = event->rect().intersected(QRect(gridLeft_, 0, gridWidth_, height()));
+    if (!dates.isEmpty()) {
+        painter.save();
+        painter.setClipRect(dates);
+        painter.translate(gridLeft_ - gridOffset_, 0);
+        // The dates (view/HeaderPainter.h) are painted here, clipped to
+        // `dates` moved onto the grid's surface.
+        painter.restore();
+    }
+    const QRect heading = event->rect().intersected(QRect(lineTotalsLeft_, 0, lineTotalsWidth_, height()));
+    if (!heading.isEmpty()) {
+        painter.save();
+        painter.setClipRect(heading);
+        painter.translate(lineTotalsLeft_ - lineTotalsOffset_, 0);
+        // The line-totals heading (view/LineTotalsPainter.h) is painted here.
+        painter.restore();
+    }
+}
+
+}  // namespace korvex

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "view/RosterPane.h"
+
+namespace korvex {
+
+// The date header above the names, the grid and the line totals: the
+// months, day numbers, weekday letters and long-cycle marks over the grid's
+// part of its width, following the grid horizontally, and the line-totals
+// heading over the line-totals pane, following that pane.
+//
+// The header's own surface is as wide as the grid's; over the grid the
+// header's x is the grid surface's x, shifted by the grid's left edge in the
+// header (the date-area left) less the grid's scroll position (the grid
+// offset).
+class TLView : public RosterPane {
+    Q_OBJECT
+
+public:
+    explicit TLView(CKXDoc& document, QWidget* parent = nullptr);
+
+    // Where the grid lies in the header (left edge and width, in header
+    // pixels) and its horizontal scroll position.
+    void SetGridExtent(int left, int width);
+    void SetGridOffset(int offset);
+    int GridLeft() const { return gridLeft_; }
+    int GridWidth() const { return gridWidth_; }
+    int GridOffset() const { return gridOffset_; }
+    // The same for the line-totals pane; a width of 0 while it is not shown.
+    void SetLineTotalsExtent(int left, int width);
+    void SetLineTotalsOffset(int offset);
+    int LineTotalsOffset() const { return lineTotalsOffset_; }
+
+protected:
+    QSize CalcScrollSize() const override;
+    void OnUpdate(UpdateHint hint, const CUpdates* changed) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int gridLeft_ = 0;
+    int gridWidth_ = 0;
+    int gridOffset_ = 0;
+    int lineTotalsLeft_ = 0;
+    int lineTotalsWidth_ = 0;
+    int lineTotalsOffset_ = 0;
+};
+
+}  // namespace korvex

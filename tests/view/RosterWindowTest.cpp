@@ -1,0 +1,283 @@
+// The roster window offscreen: which panes repaint what after each update
+// hint (the paint events Qt delivers are recorded), the one vertical scroll
+// position of names, grid and line totals, the header following the grid,
+// and View > Line Totals adding and removing the third pane.
+
+#include "view/RosterWindow.h"
+
+#include "model/CShowItems.h"
+#include "model/RstrPersonC.h"
+#include "model/TimebaseC.h"
+#include "model/TotalsItemSets.h"
+#include "support/TestRights.h"
+#include "view/CKXNames.h"
+#include "view/CKXSummary.h"
+#include "view/CKXView.h"
+#include "view/TLView.h"
+#include "RosterViewFixture.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace korvex {
+namespace {
+
+// The regions each watched widget painted since the last Clear.
+class PaintRecorder : public QObject {
+public:
+    void Watch(QWidget* widget) { widget->installEventFilter(this); }
+    void Clear() { painted_.clear(); }
+    QRegion Painted(const QWidget* widget) const
+    {
+        const auto found = painted_.find(widget);
+        return found == painted_.end() ? QRegion() : found->second;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted_[watched] += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    std::map<const QObject*, QRegion> painted_;
+};
+
+enum class Repaint { None, Whole, Part };
+
+const char* Name(Repaint repaint)
+{
+    switch (repaint) {
+    case Repaint::None: return "nothing";
+    case Repaint::Whole: return "the whole pane";
+    case Repaint::Part: return "a part";
+    }
+    return "?";
+}
+
+class RosterWindowTest : public test::RosterViewFixture {
+protected:
+    RosterWindowTest()
+    {
+        document.SetUserRights(test::kMayEdit);
+        document.GetEntryPeriodFirst() = TimebaseC(TimebaseC::kStartOfRoster, 0, TimebaseC::kDays);
+        document.GetEntryPeriodLast() = TimebaseC(TimebaseC::kEndOfRoster, 0, TimebaseC::kDays);
+        CIniFile file(folder.File("items.env").string());
+        file.WriteString("ColTotals", "ShowItems", "Day:Off");
+        file.WriteString("LineTotals", "ShowItems", "Day:Off");
+        ColumnTotalsItems().Load(file, true);
+        LineTotalsItems().Load(file, false);
+        document.SetShowColumnTotals(true);
+        document.UpdateAllViews(UpdateHint::DisplayChanged);
+        window.resize(900, 300);
+        window.SetLineTotalsShown(true);
+        window.show();
+        Settle();
+    }
+
+    void Settle()
+    {
+        QApplication::processEvents();
+        recorder.Clear();
+    }
+
+    Repaint What(const QWidget& pane) const
+    {
+        const QRegion painted = recorder.Painted(&pane);
+        if (painted.isEmpty())
+            return Repaint::None;
+        return painted.contains(pane.rect()) && QRegion(pane.rect()).subtracted(painted).isEmpty() ? Repaint::Whole
+                                                                                                 : Repaint::Part;
+    }
+
+    void Watch()
+    {
+        recorder.Watch(&window.Grid());
+        recorder.Watch(&window.Header());
+        recorder.Watch(&window.Names());
+        recorder.Watch(window.LineTotals());
+    }
+
+    RosterWindow window {document};
+    PaintRecorder recorder;
+};
+
+TEST_F(RosterWindowTest, EveryHintRepaintsItsPanes)
+{
+    Watch();
+    constexpr Repaint N = Repaint::None;
+    constexpr Repaint W = Repaint::Whole;
+    struct Case {
+        UpdateHint hint;
+        Repaint grid, header, names, totals;
+    };
+    const std::vector<Case> cases = {
+        {UpdateHint::DaysChanged, W, W, W, W},
+        {UpdateHint::DisplayChanged, W, W, W, W},
+        {UpdateHint::ReliefApplied, W, W, W, W},
+        {UpdateHint::PeopleChanged, W, W, W, W},
+        {UpdateHint::ViewChanged, W, W, W, W},
+        {UpdateHint::TotalsPeriod, N, W, N, W},
+        {UpdateHint::DetailsChanged, N, N, W, W},
+        {UpdateHint::Selection, N, W, W, W},
+        {UpdateHint::RosterRebuilt, W, W, W, W},
+        {UpdateHint::NameFound, W, W, W, W},
+        {UpdateHint::LayoutChanged, W, W, W, W},
+        {UpdateHint::TotalsItems, W, W, W, W},
+        {UpdateHint::CalendarOrLook, W, W, W, W},
+        {UpdateHint::ReliefListsChanged, W, N, W, W},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "hint " << static_cast<int>(c.hint));
+        Settle();
+        document.UpdateAllViews(c.hint);
+        QApplication::processEvents();
+        EXPECT_EQ(What(window.Grid()), c.grid) << "grid repainted " << Name(What(window.Grid()));
+        EXPECT_EQ(What(window.Header()), c.header) << "header repainted " << Name(What(window.Header()));
+        EXPECT_EQ(What(window.Names()), c.names) << "names repainted " << Name(What(window.Names()));
+        EXPECT_EQ(What(*window.LineTotals()), c.totals) << "line totals repainted " << Name(What(*window.LineTotals()));
+    }
+}
+
+TEST_F(RosterWindowTest, ATypedCodeRepaintsItsCellsItsColumnTotalsAndItsPersonsLineTotalsOnly)
+{
+    Watch();
+    CKXView& grid = window.Grid();
+    const RosterGeometry& g = grid.Geometry();
+    const int day = 5;
+    RstrPersonC& bob = *Person("Bob");
+    Settle();
+    ASSERT_TRUE(document.SetDayActivity(bob, document.GetStartDate().AddDays(day), 1, DayCodeC(2)));
+    QApplication::processEvents();
+
+    // The cell and one day either side, on Bob's row and on the column
+    // totals rows (8 lines: totals from row 10, two items).
+    const int row = RosterGeometry::LineToRow(document.GetPersonLine(bob));
+    const int left = g.DayBoxLeft(day - 1);
+    const int right = g.DayBoxRight(day + 1);
+    QRegion expected = grid.LogicalToClient({left, g.RowTop(row), right, g.RowTop(row + 1)});
+    expected += grid.LogicalToClient({left, g.RowTop(10), right, g.RowTop(12)});
+    expected &= grid.rect();
+    EXPECT_EQ(recorder.Painted(&grid), expected);
+
+    CKXSummary& totals = *window.LineTotals();
+    const QRect bobRow(0, g.RowTop(row) - totals.Origin().y(), totals.ScrollSize().width(), g.CellHeight());
+    EXPECT_EQ(recorder.Painted(&totals), QRegion(bobRow.intersected(totals.rect())));
+    EXPECT_EQ(What(window.Header()), Repaint::None);
+    EXPECT_EQ(What(window.Names()), Repaint::None);
+}
+
+TEST_F(RosterWindowTest, SelectingAPersonRepaintsOnlyTheOldSelection)
+{
+    Watch();
+    CKXView& grid = window.Grid();
+    GridMarks marks;
+    marks.selection = grid.Geometry().SelectionRect(3, 2, 2, 1);
+    grid.SetMarks(marks);
+    Settle();
+    document.SelectPerson(Person("Dan"));
+    QApplication::processEvents();
+    EXPECT_EQ(recorder.Painted(&grid), QRegion(grid.LogicalToClient(marks.selection)));
+    EXPECT_TRUE(grid.Marks().selection.IsEmpty());
+}
+
+TEST_F(RosterWindowTest, NamesGridAndLineTotalsShareOneVerticalPosition)
+{
+    window.resize(900, 200);
+    Settle();
+    CKXView& grid = window.Grid();
+    QScrollBar& vertical = window.VerticalBar();
+    ASSERT_GT(vertical.maximum(), 0);
+    EXPECT_EQ(vertical.maximum(), grid.MaxScrollPosition().y());
+
+    vertical.setValue(vertical.maximum());
+    EXPECT_EQ(grid.ScrollPosition().y(), vertical.maximum());
+    EXPECT_EQ(window.Names().Origin().y(), vertical.maximum());
+    EXPECT_EQ(window.LineTotals()->Origin().y(), vertical.maximum());
+
+    // The grid's own scrolls move the bar and the other panes.
+    grid.EnsureRowVisible(*Person("Ann"));
+    EXPECT_EQ(vertical.value(), 0);
+    EXPECT_EQ(window.Names().Origin().y(), 0);
+    EXPECT_EQ(window.LineTotals()->Origin().y(), 0);
+
+    // The names pane's scroll to the found person scrolls the whole row.
+    document.SelectPerson(Person("Eve"));
+    document.UpdateAllViews(UpdateHint::NameFound);
+    EXPECT_EQ(grid.ScrollPosition().y(), grid.MaxScrollPosition().y());
+    EXPECT_EQ(window.Names().Origin().y(), grid.MaxScrollPosition().y());
+}
+
+TEST_F(RosterWindowTest, TheHeaderFollowsTheGridAndTheLineTotalsAcross)
+{
+    CKXView& grid = window.Grid();
+    TLView& header = window.Header();
+    EXPECT_EQ(header.GridLeft(), grid.x());
+    EXPECT_EQ(header.GridWidth(), grid.width());
+    window.HorizontalBar().setValue(3 * grid.Geometry().DayWidth());
+    EXPECT_EQ(grid.ScrollPosition().x(), 3 * grid.Geometry().DayWidth());
+    EXPECT_EQ(header.GridOffset(), grid.ScrollPosition().x());
+    grid.GoToDate(document.GetStartDate().AddDays(20), false);
+    EXPECT_EQ(header.GridOffset(), grid.Geometry().DayToX(19));
+    EXPECT_EQ(window.HorizontalBar().value(), grid.Geometry().DayToX(19));
+
+    // The line totals scroll across on their own; the header's part over
+    // them follows.
+    // A window whose grid gets nothing and whose line totals get 3 of their 7 cells.
+    const int w = grid.Geometry().CellWidth();
+    window.resize(window.Names().width() + window.VerticalBar().width() + 3 * w, 300);
+    QScrollBar& across = window.LineTotalsBar();
+    ASSERT_EQ(across.maximum(), 4 * w);
+    across.setValue(across.maximum());
+    EXPECT_EQ(window.LineTotals()->Origin().x(), across.maximum());
+    EXPECT_EQ(header.LineTotalsOffset(), across.maximum());
+    EXPECT_EQ(grid.ScrollPosition().x(), grid.Geometry().DayToX(19)) << "the grid stays";
+}
+
+TEST_F(RosterWindowTest, LineTotalsComeAndGoWithTheirColumn)
+{
+    std::vector<UpdateHint> hints;
+    document.AddObserver([&hints](UpdateHint hint, const CUpdates*) { hints.push_back(hint); });
+    const int w = window.Grid().Geometry().CellWidth();
+    const int names = 20 * w;
+    const int bar = window.VerticalBar().width();
+    ASSERT_NE(window.LineTotals(), nullptr);
+    // Two items: 7 cells; the grid gets 900 - names - 7 cells - 40.
+    EXPECT_EQ(window.LineTotals()->ScrollSize().width(), 7 * w);
+    EXPECT_EQ(window.Grid().width(), 900 - names - 7 * w - 40);
+    EXPECT_EQ(window.LineTotals()->x(), window.Grid().x() + window.Grid().width());
+    EXPECT_EQ(window.LineTotals()->width(), 7 * w + 40 - bar);
+
+    hints.clear();
+    window.SetLineTotalsShown(false);
+    EXPECT_EQ(window.LineTotals(), nullptr);
+    EXPECT_FALSE(window.LineTotalsBar().isVisible());
+    EXPECT_EQ(window.Grid().width(), 900 - names - bar) << "the grid takes the column's place";
+    EXPECT_EQ(window.Header().GridWidth(), window.Grid().width());
+    EXPECT_NE(std::find(hints.begin(), hints.end(), UpdateHint::LayoutChanged), hints.end());
+
+    hints.clear();
+    window.SetLineTotalsShown(true);
+    ASSERT_NE(window.LineTotals(), nullptr);
+    EXPECT_TRUE(window.LineTotals()->isVisible());
+    EXPECT_EQ(window.LineTotals()->Origin().y(), window.Grid().ScrollPosition().y());
+    EXPECT_NE(std::find(hints.begin(), hints.end(), UpdateHint::LayoutChanged), hints.end());
+
+    // A narrow window gives the grid nothing rather than a negative width.
+    window.resize(names + 60, 300);
+    EXPECT_EQ(window.Grid().width(), 0);
+}
+
+}  // namespace
+}  // namespace korvex
