@@ -2,6 +2,7 @@
 
 #include "model/CKXDoc.h"
 #include "model/RstrGroupC.h"
+#include "model/FontsAndColours.h"
 #include "model/RstrPersonC.h"
 
 #include <QPaintEvent>
@@ -43,11 +44,50 @@ void CKXNames::ScrollToSelection()
         emit VerticalScrollRequested(bottom - height());
 }
 
+GridRect CKXNames::SelectionHighlight()
+{
+    if (rowKind_ == NamesRowKind::None)
+        return GridRect();
+    return NameHighlightRect(GetDocument(), Geometry(), DisplayFonts(), rowKind_, this);
+}
+
+void CKXNames::ForgetHighlight()
+{
+    highlight_ = GridRect();
+    update();
+}
+
 void CKXNames::OnUpdate(UpdateHint hint, const CUpdates* changed)
 {
     switch (hint) {
+    case UpdateHint::DisplayChanged:
+    case UpdateHint::PeopleChanged:
+    case UpdateHint::ViewChanged:
+    case UpdateHint::DetailsChanged:
+    case UpdateHint::CalendarOrLook:
+        ForgetHighlight();
+        break;
+    case UpdateHint::RosterRebuilt:
+        // The people are gone: so is the highlight of one of them.
+        rowKind_ = NamesRowKind::None;
+        ForgetHighlight();
+        break;
     case UpdateHint::TotalsPeriod:
         break;
+    case UpdateHint::Selection: {
+        // The old highlight and the new one repaint; without an old one the
+        // whole pane.
+        rowKind_ = GetDocument().GetSelectedPerson() != nullptr ? NamesRowKind::Person : NamesRowKind::None;
+        const GridRect old = highlight_;
+        highlight_ = SelectionHighlight();
+        if (old.IsEmpty()) {
+            update();
+        } else if (old != highlight_) {
+            InvalidateSurfaceRect(old);
+            InvalidateSurfaceRect(highlight_);
+        }
+        break;
+    }
     case UpdateHint::DaysChanged:
     case UpdateHint::ReliefApplied:
         // Days changed cell by cell change no name.
@@ -67,11 +107,13 @@ void CKXNames::OnUpdate(UpdateHint hint, const CUpdates* changed)
 void CKXNames::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    FillBackground(painter, event->rect());
-    if (!GetDocument().HasLines())
-        return;
+    if (highlight_.IsEmpty() && GetDocument().GetSelectedPerson() != nullptr) {
+        rowKind_ = NamesRowKind::Person;
+        highlight_ = SelectionHighlight();
+    }
     painter.translate(-Origin());
-    // The names (view/NamesPainter.h) are painted here.
+    PaintNames(painter, {GetDocument(), Geometry(), DisplayFonts(), DisplayColours(), ToSurface(event->rect())},
+               highlight_);
 }
 
 }  // namespace korvex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/NamesPainter.h"
 #include "view/RosterPane.h"
 
 namespace korvex {
@@ -18,6 +19,9 @@ public:
     // window to the top edge, the last person's row or one after it as far
     // down as the surface goes, a row below the window to the bottom edge.
     void ScrollToSelection();
+    // The selected name shown inverted, in surface coordinates; empty for none.
+    const GridRect& Highlight() const { return highlight_; }
+    NamesRowKind SelectedRowKind() const { return rowKind_; }
 
 signals:
     // The shared vertical position the pane asks for (the roster window
@@ -28,6 +32,13 @@ protected:
     QSize CalcScrollSize() const override;
     void OnUpdate(UpdateHint hint, const CUpdates* changed) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    GridRect SelectionHighlight();
+    void ForgetHighlight();
+
+    GridRect highlight_;
+    NamesRowKind rowKind_ = NamesRowKind::None;
 };
 
 }  // namespace korvex

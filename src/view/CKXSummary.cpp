@@ -4,7 +4,9 @@
 #include "model/CShowItems.h"
 #include "model/CUpdates.h"
 #include "model/RstrPersonC.h"
+#include "model/FontsAndColours.h"
 #include "model/TotalsItemSets.h"
+#include "view/LineTotalsPainter.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -47,11 +49,8 @@ void CKXSummary::OnUpdate(UpdateHint hint, const CUpdates* changed)
 void CKXSummary::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    FillBackground(painter, event->rect());
-    if (!GetDocument().HasLines())
-        return;
     painter.translate(-Origin());
-    // The line totals (view/LineTotalsPainter.h) are painted here.
+    DrawLineTotals(painter, {GetDocument(), Geometry(), DisplayFonts(), DisplayColours(), ToSurface(event->rect())});
 }
 
 }  // namespace korvex

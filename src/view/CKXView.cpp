@@ -8,6 +8,7 @@
 #include "model/FontsAndColours.h"
 #include "model/RstrPersonC.h"
 #include "model/TotalsItemSets.h"
+#include "view/GridPainter.h"
 #include "view/QtColour.h"
 
 #include <QPaintEvent>
@@ -361,12 +362,17 @@ void CKXView::OnUpdate(UpdateHint hint, const CUpdates* changed)
 void CKXView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), GetBrush(DisplayColours(), "WindowBG"));
-    if (!document_.HasLines() || IsPersonalTotalsMode())
+    if (!document_.HasLines() || IsPersonalTotalsMode()) {
+        painter.fillRect(event->rect(), GetBrush(DisplayColours(), "WindowBG"));
         return;
+    }
     // The grid is painted in surface coordinates.
     painter.translate(-scroll_);
-    // PaintGrid (view/GridPainter.h) goes here.
+    const QRect clip = event->rect().translated(scroll_);
+    GridPaintRequest request(document_, geometry_, DisplayFonts(), DisplayColours(),
+                             {clip.left(), clip.top(), clip.left() + clip.width(), clip.top() + clip.height()});
+    request.marks = &marks_;
+    PaintGrid(painter, request);
 }
 
 void CKXView::resizeEvent(QResizeEvent* event)

@@ -67,6 +67,12 @@ int RosterPane::ColumnTotalRows() const
     return document_.ShowsColumnTotals() ? ColumnTotalsItems().GetShownCount() : 0;
 }
 
+GridRect RosterPane::ToSurface(const QRect& rect) const
+{
+    const QRect moved = rect.translated(origin_);
+    return {moved.left(), moved.top(), moved.left() + moved.width(), moved.top() + moved.height()};
+}
+
 void RosterPane::FillBackground(QPainter& painter, const QRect& rect) const
 {
     painter.fillRect(rect, GetBrush(DisplayColours(), "WindowBG"));

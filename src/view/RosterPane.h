@@ -50,9 +50,10 @@ protected:
     // The shown display lines and the column-totals rows under them.
     int ShownLines() const;
     int ColumnTotalRows() const;
-    // A painter on the pane with the window background filled under the
-    // event's rectangle.
+    // The window background under the rectangle (widget coordinates).
     void FillBackground(QPainter& painter, const QRect& rect) const;
+    // A widget rectangle on the pane's surface.
+    GridRect ToSurface(const QRect& rect) const;
 
 private:
     CKXDoc& document_;

@@ -1,6 +1,8 @@
 #include "view/TLView.h"
 
 #include "model/CKXDoc.h"
+#include "model/FontsAndColours.h"
+#include "view/HeaderPainter.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -87,26 +89,19 @@ void TLView::OnUpdate(UpdateHint hint, const CUpdates* changed)
 void TLView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    FillBackground(painter, event->rect());
-    if (!GetDocument().HasLines())
-        return;
-    const QRect dates = event->rect().intersected(QRect(gridLeft_, 0, gridWidth_, height()));
-    if (!dates.isEmpty()) {
-        painter.save();
-        painter.setClipRect(dates);
-        painter.translate(gridLeft_ - gridOffset_, 0);
-        // The dates (view/HeaderPainter.h) are painted here, clipped to
-        // `dates` moved onto the grid's surface.
-        painter.restore();
-    }
-    const QRect heading = event->rect().intersected(QRect(lineTotalsLeft_, 0, lineTotalsWidth_, height()));
-    if (!heading.isEmpty()) {
-        painter.save();
-        painter.setClipRect(heading);
-        painter.translate(lineTotalsLeft_ - lineTotalsOffset_, 0);
-        // The line-totals heading (view/LineTotalsPainter.h) is painted here.
-        painter.restore();
-    }
+    HeaderLayout layout;
+    layout.dateAreaLeft = gridLeft_;
+    layout.dateAreaRight = gridLeft_ + gridWidth_;
+    layout.gridOffset = gridOffset_;
+    layout.lineTotalsShown = lineTotalsWidth_ > 0;
+    layout.lineTotalsLeft = lineTotalsLeft_;
+    layout.lineTotalsRight = lineTotalsLeft_ + lineTotalsWidth_;
+    layout.lineTotalsOffset = lineTotalsOffset_;
+    // The header has no surface of its own: its window is its surface.
+    const QRect clip = event->rect();
+    PaintHeader(painter, {GetDocument(), Geometry(), DisplayFonts(), DisplayColours(),
+                          {clip.left(), clip.top(), clip.left() + clip.width(), clip.top() + clip.height()}},
+                layout);
 }
 
 }  // namespace korvex

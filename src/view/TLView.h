@@ -7,12 +7,9 @@ namespace korvex {
 // The date header above the names, the grid and the line totals: the
 // months, day numbers, weekday letters and long-cycle marks over the grid's
 // part of its width, following the grid horizontally, and the line-totals
-// heading over the line-totals pane, following that pane.
-//
-// The header's own surface is as wide as the grid's; over the grid the
-// header's x is the grid surface's x, shifted by the grid's left edge in the
-// header (the date-area left) less the grid's scroll position (the grid
-// offset).
+// heading over the line-totals pane, following that pane. The header does
+// not scroll itself: it is drawn in its window's coordinates, from where the
+// grid and the line totals lie under it and how far they are scrolled.
 class TLView : public RosterPane {
     Q_OBJECT
 

@@ -18,6 +18,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
+#include <QPixmap>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QScrollBar>
@@ -277,6 +279,63 @@ TEST_F(RosterWindowTest, LineTotalsComeAndGoWithTheirColumn)
     // A narrow window gives the grid nothing rather than a negative width.
     window.resize(names + 60, 300);
     EXPECT_EQ(window.Grid().width(), 0);
+}
+
+// The panes paint through their painters at their scroll positions: a
+// scrolled pane shows its surface moved by the scroll, and the header's days
+// stand over the grid's.
+TEST_F(RosterWindowTest, EachPanePaintsItsSurfaceAtItsScrollPosition)
+{
+    CKXView& grid = window.Grid();
+    const RosterGeometry& g = grid.Geometry();
+    const int h = g.CellHeight();
+    window.resize(900, 260);
+    Settle();
+    const QImage before = window.grab().toImage();
+    const QPoint scroll(g.DayWidth() + 5, h + 3);
+    grid.ScrollTo(scroll.x(), scroll.y());
+    Settle();
+    const QImage after = window.grab().toImage();
+
+    // Every pixel of the pane at p after the scroll is the one at p + shift
+    // before it, wherever both lie in the pane.
+    const auto shiftedBy = [&](const QWidget& pane, const QPoint& shift) {
+        int compared = 0;
+        for (int y = 0; y + shift.y() < pane.height(); ++y) {
+            for (int x = 0; x + shift.x() < pane.width(); ++x) {
+                const QPoint to = pane.mapTo(&window, QPoint(x, y));
+                if (after.pixel(to) != before.pixel(to + shift))
+                    return testing::AssertionFailure() << "differs at " << x << "," << y;
+                ++compared;
+            }
+        }
+        return compared > 0 ? testing::AssertionSuccess() : testing::AssertionFailure() << "nothing to compare";
+    };
+    EXPECT_TRUE(shiftedBy(grid, scroll));
+    EXPECT_TRUE(shiftedBy(window.Names(), QPoint(0, scroll.y())));
+    EXPECT_TRUE(shiftedBy(*window.LineTotals(), QPoint(0, scroll.y())));
+    EXPECT_FALSE(shiftedBy(grid, QPoint(0, scroll.y()))) << "the check sees a wrong shift";
+
+    // Day numbers: Saturday 7 June (day 5) in red over its grid column,
+    // Wednesday 4 June (day 2) not.
+    const TLView& header = window.Header();
+    const auto column = [&](int day) {
+        const QRect box = grid.LogicalToClient(g.CellRect(day, 0));
+        return QRect(grid.mapTo(&window, box.topLeft()).x() + 1, header.mapTo(&window, QPoint(0, 2 * h)).y(),
+                     box.width() - 2, h);
+    };
+    const auto holdsRed = [&](const QRect& band) {
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            for (int x = band.left(); x <= band.right(); ++x) {
+                const QColor c = after.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                    return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(holdsRed(column(5)));
+    EXPECT_FALSE(holdsRed(column(2)));
 }
 
 }  // namespace
