@@ -68,6 +68,7 @@ int main(int argc, char** argv)
         app.SetProgramFile(programFile);
         app.LoadProfileSettings();
         app.LoadEnvironment(std::nullopt, true);
+        app.SetPrinterOrientation(false);
 
         const korvex::CommandLine line =
             korvex::ParseCommandLine(korvex::JoinArguments(argc, const_cast<const char* const*>(argv)));

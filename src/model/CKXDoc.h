@@ -1013,6 +1013,9 @@ private:
     void ReadLegacyPatternBlock(Archive& archive);
     void FinishRead();
 
+    // The roster's parts come first, down to the relief session: TakeRoster
+    // hands each of them over, so a new part joins it there.
+
     // The roster's settings (filed, or taken from the template) and the
     // totals period; their defaults are RosterSettings'.
     RosterSettings settings_;

@@ -29,6 +29,13 @@ void LoadTotalsItems(const CIniFile& file)
     ColumnTotalsItems().Load(file, true);
 }
 
+void ReloadTotalsItems()
+{
+    RosterTotalsItems().Reload();
+    LineTotalsItems().Reload();
+    ColumnTotalsItems().Reload();
+}
+
 void SaveTotalsItems(CIniFile& file)
 {
     RosterTotalsItems().Save(file);

@@ -112,10 +112,11 @@ std::string PrintJobName(std::string_view userName)
 }
 
 void PrintReportText(QWidget* parent, std::string_view text, const QTextDocument* document,
-                     std::string_view userName, std::string_view rosterTitle)
+                     std::string_view userName, std::string_view rosterTitle, bool landscape)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromStdString(PrintJobName(userName)));
+    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         // No printer installed: the report can still be printed to a file.
         // Qt's own dialog: the desktop's may wait on a session service that

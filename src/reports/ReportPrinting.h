@@ -28,10 +28,11 @@ int PrintPlainText(std::string_view text, std::string_view rosterTitle, QPrinter
 // The print job's document name: "<user> - Korvex Report".
 std::string PrintJobName(std::string_view userName);
 
-// Asks for the printer and prints: the document when one is given, else the
-// plain text. Without an installed printer the user chooses a PDF file
-// instead. Cancel prints nothing and shows nothing.
+// Asks for the printer, in landscape or portrait to begin with, and prints:
+// the document when one is given, else the plain text. Without an installed
+// printer the user chooses a PDF file instead. Cancel prints nothing and
+// shows nothing.
 void PrintReportText(QWidget* parent, std::string_view text, const QTextDocument* document,
-                     std::string_view userName, std::string_view rosterTitle);
+                     std::string_view userName, std::string_view rosterTitle, bool landscape = false);
 
 }  // namespace korvex

@@ -36,11 +36,13 @@ void CKXApp::SetDocument(CKXDoc* document)
     if (document_ != nullptr) {
         document_->SetUser(nullptr);
         document_->SetApplication(nullptr);
+        document_->SetPrinterOrientationHook(nullptr);
     }
     document_ = document;
     if (document_ != nullptr) {
         document_->SetUser(currentUser_);
         document_->SetApplication(this);
+        document_->SetPrinterOrientationHook([this](bool landscape) { SetPrinterOrientation(landscape); });
     }
 }
 

@@ -19,6 +19,7 @@ class QWidget;
 
 namespace korvex {
 
+class ActivityType;
 class CKXDoc;
 class CLoginGroup;
 class CLoginUser;
@@ -92,6 +93,22 @@ public:
     // After a new roster was made from a template: the loaded environment
     // becomes the roster's own, holding that template only.
     void AdoptEnvironmentForRoster(const std::string& templateName) override;
+
+    // After the activity types changed: the three totals item sets rebuilt
+    // from them, each keeping its aggregate setting and what it shows.
+    void RebuildTotalsItems();
+    // Whether the activity type may not be removed, with the reason: another
+    // type names it as its relief activity ("Used as relief code"), or a day
+    // of the open roster holds it ("Used in Roster by %s (%s), day %s").
+    bool IsActivityTypeInUse(const ActivityType& type, std::string& reason) const;
+    // A document exists and its roster has a template: the commands that
+    // need a roster's template are enabled by it.
+    bool RosterHasTemplate() const;
+    // The orientation reports and rosters are printed in: portrait from
+    // start-up, landscape (flag set) or portrait as the view flags or a list
+    // being printed ask. The document's view flags set it through its hook.
+    void SetPrinterOrientation(bool landscape) { printerLandscape_ = landscape; }
+    bool IsPrinterLandscape() const { return printerLandscape_; }
 
     // The exit steps: release the lock, drop the rights override, save the
     // stand-alone environment when it changed, write [Backup], forget the
@@ -191,6 +208,7 @@ private:
     RosterLock lock_;
     std::string lastRosterPath_;
     bool runsNewRosterDialog_ = false;
+    bool printerLandscape_ = false;
     FrameStep updateTotalsPane_;
     FrameStep rebuildMenus_;
     NowFunction now_;

@@ -15,7 +15,7 @@ void CKXApp::PrintText(std::string_view text, const QTextDocument* richText, QWi
 {
     const std::string user = currentUser_ != nullptr ? currentUser_->GetName() : std::string();
     const std::string title = document_ != nullptr ? document_->GetTitle() : std::string();
-    PrintReportText(parent, text, richText, user, title);
+    PrintReportText(parent, text, richText, user, title, printerLandscape_);
 }
 
 }  // namespace korvex

@@ -4,12 +4,14 @@
 #include "shell/CKXApp.h"
 
 #include "base/ErrorLog.h"
+#include "model/ActivityTypeTable.h"
 #include "model/CKXDoc.h"
 #include "model/EnvironmentFile.h"
 #include "model/FilesSettings.h"
 #include "model/HolTab.h"
 #include "model/ReservedName.h"
 #include "model/TemplateList.h"
+#include "model/TotalsItemSets.h"
 #include "platform/ProfileText.h"
 #include "platform/WholeFile.h"
 #include "shell/CLoginUser.h"
@@ -113,6 +115,24 @@ std::string CKXApp::GetPersonDetailsPath() const
 void CKXApp::SetPersonDetailsPath(std::string path)
 {
     SetPersonDetailsSetting(std::move(path));
+}
+
+void CKXApp::RebuildTotalsItems()
+{
+    ReloadTotalsItems();
+}
+
+bool CKXApp::IsActivityTypeInUse(const ActivityType& type, std::string& reason) const
+{
+    reason.clear();
+    if (ActivityTypes().IsUsedAsReliefCode(type, reason))
+        return true;
+    return document_ != nullptr && document_->IsActivityTypeUsed(type, reason);
+}
+
+bool CKXApp::RosterHasTemplate() const
+{
+    return document_ != nullptr && !document_->GetTemplateName().empty();
 }
 
 bool CKXApp::TakeFirstDocument(CKXDoc& document)

@@ -15,11 +15,15 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QUrl>
 
 namespace korvex {
 
@@ -34,6 +38,19 @@ const QString kEnvironmentFilter = QStringLiteral("Korvex Env (*.env *.ENV);;All
 // Qt's own file dialog: the desktop's may wait on a session service that a
 // plain X session lacks.
 constexpr QFileDialog::Options kFileDialogOptions = QFileDialog::DontUseNativeDialog;
+
+// The local files among the dropped or dragged data.
+QStringList LocalFiles(const QMimeData* data)
+{
+    QStringList files;
+    if (data == nullptr)
+        return files;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            files.push_back(url.toLocalFile());
+    }
+    return files;
+}
 
 // A status pane wide enough for the sample text.
 QLabel* StatusPane(QWidget* parent, const QString& sample)
@@ -57,6 +74,7 @@ CMainFrame::CMainFrame(CKXApp& app, CKXDoc& document, QWidget* parent)
     SetEnvPane(app_.GetEnvironmentFile().GetPath());
     totalsPane_->clear();
     resize(1000, 700);
+    setAcceptDrops(true);
     // The document shows each totals period it works out, and updates the
     // totals pane and the menus through the application after a rebuild.
     document_.SetTotalsPaneHook([this](const DateC& first, const DateC& last) { SetTotalsPane(first, last); });
@@ -265,7 +283,7 @@ void CMainFrame::UpdateCommands()
 {
     const CLoginUser* user = app_.GetCurrentUser();
     const bool maySave = user != nullptr && user->HasRight(kSaveRights);
-    const bool hasTemplate = !document_.GetTemplateName().empty();
+    const bool hasTemplate = app_.RosterHasTemplate();
     saveAction_->setEnabled(maySave && document_.HasLines());
     saveAsAction_->setEnabled(maySave && document_.HasLines());
     closeAction_->setEnabled(hasTemplate);
@@ -424,6 +442,22 @@ void CMainFrame::RebuildRecentFiles()
         connect(action, &QAction::triggered, this, &CMainFrame::OnRecentFile);
     }
     recentMenu_->setEnabled(!recentMenu_->isEmpty());
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!LocalFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QStringList files = LocalFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    for (const QString& file : files)
+        OpenRoster(file);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

@@ -1,7 +1,11 @@
 // Opening, saving and closing rosters through the application, under the
 // lock file; start-up's profile and exit's writes.
 
+#include "model/ActivityTypeTable.h"
 #include "model/CKXDoc.h"
+#include "model/CShowItem.h"
+#include "model/CShowItems.h"
+#include "model/TotalsItemSets.h"
 #include "model/UserRight.h"
 #include "shell/CKXApp.h"
 #include "shell/CLoginUser.h"
@@ -15,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -334,6 +339,75 @@ TEST_F(CKXAppDocumentsTest, ExitWritesTheBackupSettingsAndTheStandAloneEnvironme
     EXPECT_NE(profile.find("BackupDir=/backups"), std::string::npos) << profile;
     EXPECT_EQ(fs::last_write_time(folder.File("korvex.env")), written) << "an unchanged environment is left alone";
     EXPECT_EQ(test::ReadBytes(folder.File("korvex.env")), environmentBefore);
+}
+
+// Before an activity type is removed: whether another type names it as its
+// relief activity or a day of the open roster holds it.
+TEST_F(CKXAppDocumentsTest, AnActivityTypeIsInUseAsAReliefOrOnADayOfTheRoster)
+{
+    LogIn("anna");
+    ASSERT_TRUE(app.OpenDocumentFile(folder.File("ward.ros").string()));
+    ActivityType spare("Spare");
+    spare.id = 9;
+    spare.code = "S";
+    ASSERT_TRUE(AddActivityType(spare));
+    const ActivityType* day = ActivityTypes().Get(1);
+    ASSERT_NE(day, nullptr);
+
+    std::string reason = "old";
+    EXPECT_FALSE(app.IsActivityTypeInUse(spare, reason));
+    EXPECT_EQ(reason, "");
+    EXPECT_TRUE(app.IsActivityTypeInUse(*day, reason));
+    EXPECT_EQ(reason.rfind("Used in Roster by ", 0), 0u) << reason;
+
+    ActivityType relieving("Relieving");
+    relieving.id = 10;
+    relieving.code = "R";
+    relieving.reliefActivityCode = "S";
+    ASSERT_TRUE(AddActivityType(relieving));
+    EXPECT_TRUE(app.IsActivityTypeInUse(spare, reason));
+    EXPECT_EQ(reason, "Used as relief code");
+
+    // Without a roster only the relief counts.
+    ASSERT_TRUE(app.OnFileClose());
+    EXPECT_FALSE(app.IsActivityTypeInUse(*day, reason));
+}
+
+TEST_F(CKXAppDocumentsTest, TotalsItemsAreRebuiltFromChangedActivityTypes)
+{
+    ASSERT_TRUE(app.LoadEnvironment(folder.File("ward.rnv"), false));
+    const auto names = [](const CShowItems& items) {
+        std::vector<std::string> all;
+        for (std::int32_t i = 0; i < items.GetCount(); ++i)
+            all.push_back(items.GetItem(i)->GetName());
+        return all;
+    };
+    ActivityType spare("Spare");
+    spare.id = 9;
+    spare.code = "S";
+    ASSERT_TRUE(AddActivityType(spare));
+    for (CShowItems* items : {&RosterTotalsItems(), &LineTotalsItems(), &ColumnTotalsItems()}) {
+        const std::vector<std::string> before = names(*items);
+        EXPECT_EQ(std::count(before.begin(), before.end(), "Spare"), 0) << items->GetSectionName();
+    }
+    app.RebuildTotalsItems();
+    for (CShowItems* items : {&RosterTotalsItems(), &LineTotalsItems(), &ColumnTotalsItems()}) {
+        const std::vector<std::string> after = names(*items);
+        EXPECT_EQ(std::count(after.begin(), after.end(), "Spare"), 1) << items->GetSectionName();
+    }
+    EXPECT_TRUE(ColumnTotalsItems().HasAggregates());
+    EXPECT_FALSE(LineTotalsItems().HasAggregates());
+}
+
+// The document's view flags decide the printing orientation: portrait for
+// the personal totals, landscape otherwise.
+TEST_F(CKXAppDocumentsTest, TheViewFlagsSetThePrinterOrientation)
+{
+    EXPECT_FALSE(app.IsPrinterLandscape());
+    document.SetViewFlags(CKXDoc::kShowActive);
+    EXPECT_TRUE(app.IsPrinterLandscape());
+    document.SetViewFlags(CKXDoc::kShowActive | CKXDoc::kPersonalTotals);
+    EXPECT_FALSE(app.IsPrinterLandscape());
 }
 
 }  // namespace

@@ -69,11 +69,13 @@ TEST_F(CKXAppPrintingTest, PlainAndRichTextPrintToTheChosenPdfInTheUsersJob)
     struct Case {
         const char* name;
         const QTextDocument* richText;
+        bool landscape;
     };
-    const Case cases[] = {{"plain", nullptr}, {"rich", &report}};
+    const Case cases[] = {{"plain", nullptr, false}, {"rich", &report, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path file = folder.File(std::string(c.name) + ".pdf");
+        app.SetPrinterOrientation(c.landscape);
         {
             test::WhenDialogShows answer([&](QDialog& dialog) { AnswerFileDialog(dialog, file); });
             app.PrintText("Change Log\r\nAnn  A\r\n", c.richText);
@@ -81,6 +83,7 @@ TEST_F(CKXAppPrintingTest, PlainAndRichTextPrintToTheChosenPdfInTheUsersJob)
         ASSERT_TRUE(fs::exists(file));
         EXPECT_EQ(test::PdfPageCount(file), 1);
         EXPECT_TRUE(test::PdfHasTitle(file, "anna - Korvex Report"));
+        EXPECT_EQ(test::PdfFirstPageIsLandscape(file), c.landscape);
     }
     EXPECT_TRUE(ui.Messages().empty());
 

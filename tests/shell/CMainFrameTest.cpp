@@ -20,14 +20,19 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QToolBar>
+#include <QUrl>
 
 #include <string>
 #include <vector>
@@ -280,6 +285,37 @@ TEST_F(CMainFrameTest, ViewLineTotalsAddsAndRemovesTheThirdPane)
     lineTotals->trigger();
     EXPECT_FALSE(window.IsLineTotalsShown());
     EXPECT_FALSE(lineTotals->isChecked());
+}
+
+// Rosters dropped on the window are opened, one after another; dropped text
+// opens nothing.
+TEST_F(CMainFrameTest, DroppedFilesAreOpenedAsRosters)
+{
+    ASSERT_TRUE(app.Login({}, "anna"));
+    CMainFrame frame(app, document);
+    EXPECT_TRUE(frame.acceptDrops());
+    fs::copy_file(folder.File("ward.ros"), folder.File("other.ros"));
+    fs::copy_file(folder.File("ward.rnv"), folder.File("other.rnv"));
+
+    const auto drop = [&frame](QMimeData& data) {
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&frame, &enter);
+        QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&frame, &dropped);
+        return enter.isAccepted();
+    };
+    QMimeData text;
+    text.setText(QString::fromStdString(folder.File("ward.ros").string()));
+    EXPECT_FALSE(drop(text));
+    EXPECT_TRUE(document.GetPathName().empty());
+
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QString::fromStdString(folder.File("ward.ros").string())),
+                   QUrl::fromLocalFile(QString::fromStdString(folder.File("other.ros").string()))});
+    EXPECT_TRUE(drop(files));
+    EXPECT_EQ(document.GetPathName(), folder.File("other.ros"));
+    EXPECT_EQ(app.GetLock().GetPath(), folder.File("other.LCK"));
+    EXPECT_FALSE(fs::exists(folder.File("ward.LCK")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "support/TempFolder.h"
 
+#include <cstdio>
 #include <string>
 
 namespace korvex::test {
@@ -15,6 +16,21 @@ int PdfPageCount(const std::filesystem::path& file)
             ++pages;
     }
     return pages;
+}
+
+bool PdfFirstPageIsLandscape(const std::filesystem::path& file)
+{
+    const std::string bytes = ReadBytes(file);
+    const std::size_t box = bytes.find("/MediaBox [");
+    if (box == std::string::npos)
+        return false;
+    double left = 0;
+    double bottom = 0;
+    double right = 0;
+    double top = 0;
+    if (std::sscanf(bytes.c_str() + box, "/MediaBox [%lf %lf %lf %lf", &left, &bottom, &right, &top) != 4)
+        return false;
+    return right - left > top - bottom;
 }
 
 bool PdfHasTitle(const std::filesystem::path& file, std::string_view asciiTitle)

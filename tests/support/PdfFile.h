@@ -9,6 +9,8 @@ namespace korvex::test {
 
 // The number of pages.
 int PdfPageCount(const std::filesystem::path& file);
+// Whether the first page's media box is wider than it is tall.
+bool PdfFirstPageIsLandscape(const std::filesystem::path& file);
 // Whether the document's title (the print job's name) is the text, which
 // Qt writes as UTF-16 with a byte-order mark.
 bool PdfHasTitle(const std::filesystem::path& file, std::string_view asciiTitle);
