@@ -62,20 +62,29 @@ struct CodeLook {
     QColor colour;
 };
 
+// Inverts the part of the rectangle inside the clip. Filling only what
+// shows matters: the frames reach far beyond any surface.
+void InvertRect(QPainter& painter, const QRect& rect, const QRect& clip)
+{
+    const QRect shown = rect.intersected(clip);
+    if (!shown.isEmpty())
+        painter.fillRect(shown, Qt::white);
+}
+
 // Inverts a one-pixel frame just inside the rectangle; each pixel once, so
 // drawing it twice removes it.
-void InvertFrame(QPainter& painter, const QRect& rect)
+void InvertFrame(QPainter& painter, const QRect& rect, const QRect& clip)
 {
     if (rect.isEmpty())
         return;
     const int l = rect.left(), t = rect.top(), r = rect.right(), b = rect.bottom();
-    painter.fillRect(QRect(QPoint(l, t), QPoint(r, t)), Qt::white);
+    InvertRect(painter, QRect(QPoint(l, t), QPoint(r, t)), clip);
     if (b > t)
-        painter.fillRect(QRect(QPoint(l, b), QPoint(r, b)), Qt::white);
+        InvertRect(painter, QRect(QPoint(l, b), QPoint(r, b)), clip);
     if (b - t > 1) {
-        painter.fillRect(QRect(QPoint(l, t + 1), QPoint(l, b - 1)), Qt::white);
+        InvertRect(painter, QRect(QPoint(l, t + 1), QPoint(l, b - 1)), clip);
         if (r > l)
-            painter.fillRect(QRect(QPoint(r, t + 1), QPoint(r, b - 1)), Qt::white);
+            InvertRect(painter, QRect(QPoint(r, t + 1), QPoint(r, b - 1)), clip);
     }
 }
 
@@ -101,9 +110,7 @@ public:
     {
         days_ = DaysToDraw();
         if (!request_.printing) {
-            const GridRect& clip = request_.clip;
-            painter_.fillRect(QRect(clip.left, clip.top, clip.right - clip.left + 10, clip.bottom - clip.top + 10),
-                              GetBrush(request_.colours, ColourSetC::kWindowBG));
+            painter_.fillRect(ToQRect(request_.clip), GetBrush(request_.colours, ColourSetC::kWindowBG));
         }
         std::optional<QFont> savedFont;
         SelectFont(painter_, request_.fonts, FontSlot::DataFont, savedFont);
@@ -265,7 +272,7 @@ private:
     {
         const int top = geometry_.RowTop(row);
         painter_.setCompositionMode(QPainter::CompositionMode_Source);
-        painter_.drawImage(QPoint(stripRect_.left(), top), strips_[row % 2], QRect(0, 0, stripRect_.width(), stripRect_.height()));
+        painter_.drawImage(QPoint(stripRect_.left(), top), strips_[row % 2]);
         painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
         const RstrDaysC& days = person.GetDays();
@@ -374,13 +381,14 @@ private:
 
     void PaintMarks(const GridMarks& marks)
     {
+        const QRect clip = ToQRect(request_.clip);
         painter_.setCompositionMode(QPainter::CompositionMode_Difference);
         if (!marks.selection.IsEmpty())
-            painter_.fillRect(ToQRect(marks.selection), Qt::white);
+            InvertRect(painter_, ToQRect(marks.selection), clip);
         if (!marks.rowHighlight.IsEmpty())
-            InvertFrame(painter_, ToQRect(marks.rowHighlight));
+            InvertFrame(painter_, ToQRect(marks.rowHighlight), clip);
         if (!marks.dateColumn.IsEmpty())
-            InvertFrame(painter_, ToQRect(marks.dateColumn));
+            InvertFrame(painter_, ToQRect(marks.dateColumn), clip);
         painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
 
@@ -390,9 +398,8 @@ private:
     const RosterGeometry& geometry_;
     const DateC start_;
     const int firstVisibleDay_;
-    const int offId_ = GetSpecialActivityType(ActivityRole::Off).id != 0
-        ? GetSpecialActivityType(ActivityRole::Off).id
-        : -1;
+    // The Off type's id; -1 when the environment has none.
+    const int offId_ = GetOffCode().IsVoid() ? -1 : GetOffCode().GetId();
     const QFontMetrics* metrics_ = nullptr;
     DayIndexRange days_;
     QRect stripRect_;

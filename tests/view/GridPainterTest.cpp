@@ -490,6 +490,54 @@ TEST_F(GridPainterTest, ColumnTotalsAgainstTheirTargets)
     EXPECT_FALSE(InkIn(Paint(true), Box(0, dayRow), window).empty()) << "printed as asked";
 }
 
+TEST_F(GridPainterTest, TheShownListAndGroupFilterDecideRowsAndTotals)
+{
+    CKXDocTestAccess::AddGroup(*doc_, "B", {"Dan"}, kDays, Code(kNightId));
+    CKXDocTestAccess::AddGroup(*doc_, "Retired", {"Eve"}, kDays, Code(kNightId), true);
+    doc_->SetShowColumnTotals(true);
+    LoadTotalsItems(CIniFile());
+    ColumnTotalsItems().SetShown("Day", true);
+    ColumnTotalsItems().SetShown("Night", true);
+    const QRgb window = qRgb(255, 255, 255);
+
+    struct Case {
+        const char* what;
+        std::uint32_t flags;
+        int filter;
+        int nightRow;          // the row showing a Night code
+        const char* dayTotal;  // on every day
+        const char* nightTotal;
+    };
+    const std::vector<Case> cases = {
+        {"all groups: Dan below group A", CKXDoc::kShowActive, -1, 6, "3", "1"},
+        {"group B alone", CKXDoc::kShowActive, 1, 2, ".", "1"},
+        {"group A alone", CKXDoc::kShowActive, 0, -1, "3", "."},
+        {"the retired list, without totals", CKXDoc::kShowRetired, -1, 2, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        doc_->SetViewFlags(c.flags);
+        doc_->SetGroupFilter(c.filter);
+        const QImage image = Paint();
+        const int lines = (c.flags & CKXDoc::kShowActive) != 0 ? doc_->GetLineCount() : doc_->GetRetiredLineCount();
+        for (int row = RosterGeometry::LineToRow(0); row < RosterGeometry::LineToRow(lines); ++row) {
+            const QRgb background = BackgroundAt(image, 0, row);
+            const std::vector<QPoint> ink = InkIn(image, Box(0, row), background);
+            if (background == window)
+                EXPECT_TRUE(ink.empty()) << c.what << ": heading row " << row;
+            else
+                EXPECT_EQ(ink, ReferenceInk(row == c.nightRow ? "N" : "D", 0, background)) << c.what << ": row " << row;
+        }
+        const int totalsRow = RosterGeometry::ColumnTotalsFirstRow(lines);
+        if (c.dayTotal == nullptr) {
+            EXPECT_TRUE(InkIn(image, Box(0, totalsRow), window).empty()) << c.what;
+            continue;
+        }
+        // No targets: the totals are black.
+        EXPECT_EQ(InkIn(image, Box(0, totalsRow), window), ReferenceInk(c.dayTotal, 0, window)) << c.what;
+        EXPECT_EQ(InkIn(image, Box(0, totalsRow + 1), window), ReferenceInk(c.nightTotal, 0, window)) << c.what;
+    }
+}
+
 TEST_F(GridPainterTest, TotalTextColourComparesWithTheTarget)
 {
     struct Case {
