@@ -14,6 +14,7 @@
 #include "platform/ProfileText.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -32,6 +33,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kRecentFiles = 4;
+// View > View Group lists the roster's first sixteen groups.
+constexpr std::size_t kViewGroupEntries = 16;
 constexpr const char* kRecentSection = "Recent File List";
 const QString kRosterFilter = QStringLiteral("Korvex Files (*.ros *.ROS);;All Files (*)");
 const QString kEnvironmentFilter = QStringLiteral("Korvex Env (*.env *.ENV);;All Files (*)");
@@ -148,7 +151,9 @@ void CMainFrame::BuildMenus()
                  QStringLiteral("&Find Name...\tCtrl+F"), QStringLiteral("&Goto Date..."),
                  QStringLiteral("&Events..."), QStringLiteral("F&onts/Colors"), QStringLiteral("&Settings...")});
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    AddDisabled(view, {QStringLiteral("&Toolbar"), QStringLiteral("&Status Bar"), QStringLiteral("View &Group")});
+    AddDisabled(view, {QStringLiteral("&Toolbar"), QStringLiteral("&Status Bar")});
+    viewGroupMenu_ = view->addMenu(QStringLiteral("View &Group"));
+    connect(viewGroupMenu_, &QMenu::aboutToShow, this, &CMainFrame::RebuildViewGroupMenu);
     lineTotalsAction_ = AddAction(view, QStringLiteral("&Line Totals"), &CMainFrame::OnViewLineTotals);
     lineTotalsAction_->setCheckable(true);
     AddDisabled(view, {QStringLiteral("&Column Totals"), QStringLiteral("&Active"), QStringLiteral("&Retired"),
@@ -276,7 +281,29 @@ void CMainFrame::RebuildMenus()
     rosterMenu_->setEnabled(reports);
     reportsMenu_->setEnabled(reports);
     lineTotalsAction_->setEnabled(reports);
+    RebuildViewGroupMenu();
     UpdateCommands();
+}
+
+void CMainFrame::RebuildViewGroupMenu()
+{
+    viewGroupMenu_->clear();
+    auto* radio = new QActionGroup(viewGroupMenu_);
+    const auto entry = [&](const QString& text, std::int32_t filter) {
+        QAction* action = viewGroupMenu_->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(document_.GetGroupFilter() == filter);
+        radio->addAction(action);
+        connect(action, &QAction::triggered, this, [this, filter] { document_.SetGroupFilter(filter); });
+    };
+    entry(QStringLiteral("&All"), -1);
+    std::vector<std::string> names;
+    document_.GetGroupNames(names);
+    const std::size_t shown = std::min<std::size_t>(names.size(), kViewGroupEntries);
+    for (std::size_t i = 0; i < shown; ++i) {
+        QString name = QString::fromStdString(names[i]);
+        entry(name.replace(QLatin1Char('&'), QStringLiteral("&&")), static_cast<std::int32_t>(i));
+    }
 }
 
 void CMainFrame::UpdateCommands()

@@ -44,8 +44,13 @@ public:
     // The panes' column widths and row heights from their content sizes.
     void LayoutPanes();
     RosterWindow& GetRosterWindow() const { return *rosterWindow_; }
-    // Greys or enables the menus by the user's rights, and the title.
+    // Greys or enables the menus by the user's rights, and the title; lists
+    // the roster's groups in View > View Group.
     void RebuildMenus();
+    // View > View Group: "All" and the first sixteen groups of the roster,
+    // the shown one marked; each shows only its group.
+    void RebuildViewGroupMenu();
+    QMenu* ViewGroupMenu() const { return viewGroupMenu_; }
 
     // The File menu's commands (also reached from tests).
     QAction* FindAction(const QString& text) const;
@@ -93,6 +98,7 @@ private:
     QMenu* recentMenu_ = nullptr;
     QMenu* rosterMenu_ = nullptr;
     QMenu* reportsMenu_ = nullptr;
+    QMenu* viewGroupMenu_ = nullptr;
     QAction* newAction_ = nullptr;
     QAction* saveAction_ = nullptr;
     QAction* saveAsAction_ = nullptr;

@@ -318,5 +318,41 @@ TEST_F(CMainFrameTest, DroppedFilesAreOpenedAsRosters)
     EXPECT_FALSE(fs::exists(folder.File("ward.LCK")));
 }
 
+// View > View Group lists "All" and the first sixteen groups, the shown one
+// marked, and each entry shows only its group.
+TEST_F(CMainFrameTest, ViewGroupListsTheFirstSixteenGroups)
+{
+    ASSERT_TRUE(app.Login({}, "anna"));
+    CMainFrame frame(app, document);
+    frame.OpenRoster(QString::fromStdString(folder.File("ward.ros").string()));
+    const auto entries = [&frame] {
+        std::vector<std::string> texts;
+        for (const QAction* action : frame.ViewGroupMenu()->actions())
+            texts.push_back(action->text().toStdString() + (action->isChecked() ? "*" : ""));
+        return texts;
+    };
+    // The submenu is made again each time it is about to be shown.
+    emit frame.ViewGroupMenu()->aboutToShow();
+    EXPECT_EQ(entries(), (std::vector<std::string> {"&All*", "A"}));
+
+    std::vector<std::string> expected = {"&All*", "A"};
+    for (int i = 2; i <= 20; ++i) {
+        const std::string name = i == 3 ? "R&D" : "G" + std::to_string(i);
+        document.AddGroup(name);
+        if (i <= 16)
+            expected.push_back(i == 3 ? "R&&D" : name);
+    }
+    frame.RebuildMenus();
+    EXPECT_EQ(entries(), expected);
+
+    frame.ViewGroupMenu()->actions()[3]->trigger();
+    EXPECT_EQ(document.GetGroupFilter(), 2);
+    emit frame.ViewGroupMenu()->aboutToShow();
+    EXPECT_EQ(entries()[0], "&All");
+    EXPECT_EQ(entries()[3], "R&&D*");
+    frame.ViewGroupMenu()->actions()[0]->trigger();
+    EXPECT_EQ(document.GetGroupFilter(), -1);
+}
+
 }  // namespace
 }  // namespace korvex
