@@ -396,6 +396,7 @@ void CMainFrame::OnLoginAs()
         return;
     if (!app_.Login({}, {}))
         return;
+    emit UserLoggedIn();
     app_.ReopenDocument();
     rosterWindow_->OnInitialUpdate();
     RebuildMenus();
