@@ -5,6 +5,10 @@
 #include "model/FontsAndColours.h"
 #include "model/GradeRef.h"
 #include "model/GradeTable.h"
+#include "model/ReliefLogC.h"
+#include "model/RstrTemplateC.h"
+#include "model/relLogEntC.h"
+#include "support/ReliefOffers.h"
 #include "support/ScriptedUi.h"
 #include "support/TempFolder.h"
 #include "view/GridTestRoster.h"
@@ -21,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace korvex {
@@ -519,6 +524,69 @@ TEST_F(CKXViewInputTest, TheRepeatRecordKeepsTheTypeByIdAndIsForgottenWhenTheRos
 
     Doc().ResetRoster();
     EXPECT_FALSE(view_->GetRepeatAction().has_value());
+}
+
+// --- A relief run waiting for a choice ---------------------------------------------------
+
+// Ann's leave on day 2 waits for a choice between Dee and Eve.
+class CKXViewReliefRunTest : public CKXViewInputTest {
+protected:
+    void SetUp() override
+    {
+        CKXViewInputTest::SetUp();
+        GetActivityType(kDayId)->reliefSelector = "Nearest";
+        Doc().SetReliefStrategy(RstrTemplateC::kByActivity);
+        Dee().SetDayCode(Code(kOffId), 2);
+        Eve().SetDayCode(Code(kOffId), 2);
+        offers_ = std::make_unique<test::ReliefOffers>(Doc());
+        Doc().AddObserver([this](UpdateHint hint, const CUpdates*) { offers_->Observe(hint); });
+        offers_->Offer(2, {&Dee(), &Eve()});
+        Doc().QueueAbsenceDays(Ann(), {Day(2)}, Code(kLeaveId));
+        Doc().StartReliefRun();
+        ASSERT_TRUE(Doc().HasPendingRelief());
+        Select(Bob(), 5);
+        view_->SetCurrentDate(Day(5));
+    }
+
+    std::unique_ptr<test::ReliefOffers> offers_;
+};
+
+TEST_F(CKXViewReliefRunTest, EscAnsweredNoKeepsTheRun)
+{
+    ui_->Answer(Answer::No);
+    Key(Qt::Key_Escape);
+    ASSERT_EQ(ui_->Log().size(), 1u);
+    EXPECT_EQ(ui_->Log()[0].text, "Do you wish to cancel applying further reliefs?");
+    EXPECT_TRUE(Doc().HasPendingRelief());
+    EXPECT_TRUE(Doc().IsInReliefList(&Dee(), Day(2), true));
+    EXPECT_EQ(SelectionText(), "Bob 5 1x1");
+}
+
+TEST_F(CKXViewReliefRunTest, EscAnsweredYesAbandonsTheRunAndClearsTheSelection)
+{
+    ui_->Answer(Answer::Yes);
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(Doc().HasPendingRelief());
+    EXPECT_EQ(SelectionText(), "none");
+    EXPECT_FALSE(Doc().IsCurrentDateShown());
+    EXPECT_TRUE(view_->Marks().dateColumn.IsEmpty());
+    EXPECT_EQ(CodeAt(Ann(), 2), "D") << "the waiting day stays as it was";
+}
+
+TEST_F(CKXViewReliefRunTest, WhileTheRunWaitsOnlyACandidateClickActs)
+{
+    Char('N');
+    EXPECT_EQ(beeps_, 1) << "typing waits for the run";
+    QTest::mouseClick(view_, Qt::LeftButton, Qt::NoModifier, CellPoint(Cid(), 4));
+    EXPECT_EQ(SelectionText(), "Bob 5 1x1");
+    EXPECT_FALSE(view_->IsAutoScrolling());
+
+    QTest::mouseClick(view_, Qt::LeftButton, Qt::NoModifier, CellPoint(Eve(), 2));
+    EXPECT_FALSE(Doc().HasPendingRelief());
+    EXPECT_EQ(CodeAt(Ann(), 2), "L");
+    const relLogEntC* entry = Doc().GetReliefLog().FindEntry(Ann(), 2);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->GetRelieverName(), "Eve");
 }
 
 }  // namespace
