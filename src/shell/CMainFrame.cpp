@@ -10,6 +10,7 @@
 #include "shell/CPasswordDatabase.h"
 #include "shell/PaneLayout.h"
 #include "shell/StatusPaneText.h"
+#include "view/CKXView.h"
 #include "view/RosterWindow.h"
 #include "platform/ProfileText.h"
 
@@ -396,7 +397,8 @@ void CMainFrame::OnLoginAs()
         return;
     if (!app_.Login({}, {}))
         return;
-    emit UserLoggedIn();
+    // F4 repeats only what the user now logged in did.
+    rosterWindow_->Grid().ForgetRepeatAction();
     app_.ReopenDocument();
     rosterWindow_->OnInitialUpdate();
     RebuildMenus();

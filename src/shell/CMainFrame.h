@@ -58,11 +58,6 @@ public:
     bool SaveRosterAs(const QString& path);
     void UpdateCommands();
 
-signals:
-    // File > Login As logged a user in: what the roster window kept for the
-    // last user (the grid's repeat record) is dropped.
-    void UserLoggedIn();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     // Files dropped on the window are opened as rosters, one after another.

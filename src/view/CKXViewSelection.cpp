@@ -7,7 +7,6 @@
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
 #include "model/UserRight.h"
-#include "shell/CMainFrame.h"
 #include "view/Beep.h"
 #include "view/CIPEdit.h"
 #include "view/CellStatusText.h"
@@ -130,11 +129,6 @@ bool CKXView::IsInSelection(const RstrPersonC& person, const DateC& date) const
 
 bool CKXView::event(QEvent* event)
 {
-    // In the main frame the repeat record belongs to the user who made it.
-    if (event->type() == QEvent::Show) {
-        if (auto* frame = qobject_cast<CMainFrame*>(window()))
-            connect(frame, &CMainFrame::UserLoggedIn, this, &CKXView::ForgetRepeatAction, Qt::UniqueConnection);
-    }
     // Tab and Backtab move the current date; Qt's focus chain never sees them.
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

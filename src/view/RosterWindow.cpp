@@ -22,6 +22,7 @@ RosterWindow::RosterWindow(CKXDoc& document, QWidget* parent) : QWidget(parent),
     header_ = new TLView(document_, this);
     names_ = new CKXNames(document_, this);
     grid_ = new CKXView(document_, this);
+    header_->SetGrid(grid_);
     verticalBar_ = new QScrollBar(Qt::Vertical, this);
     horizontalBar_ = new QScrollBar(Qt::Horizontal, this);
     lineTotalsBar_ = new QScrollBar(Qt::Horizontal, this);

@@ -4,6 +4,9 @@
 
 namespace korvex {
 
+class CKXView;
+class DateC;
+
 // The date header above the names, the grid and the line totals: the
 // months, day numbers, weekday letters and long-cycle marks over the grid's
 // part of its width, following the grid horizontally, and the line-totals
@@ -27,6 +30,29 @@ public:
     void SetLineTotalsExtent(int left, int width);
     void SetLineTotalsOffset(int offset);
     int LineTotalsOffset() const { return lineTotalsOffset_; }
+
+    // --- Mouse and keys (view/TLViewInput.cpp) ------------------------------
+    // The grid whose current date the header sets; the header then takes the
+    // focus when clicked, for its Tab keys.
+    void SetGrid(CKXView* grid);
+    // The date under x (header pixels) over the grid's part, kept within the
+    // roster's days; unset elsewhere or without days.
+    DateC DateAtX(int x) const;
+    bool IsDragging() const { return dragging_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void MoveCurrentDate(int step);
+    void ChooseDate();
+
+    CKXView* grid_ = nullptr;
+    bool dragging_ = false;
 
 protected:
     QSize CalcScrollSize() const override;

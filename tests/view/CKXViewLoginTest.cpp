@@ -10,6 +10,7 @@
 #include "support/TestPasswordFile.h"
 #include "view/CKXView.h"
 #include "view/GridTestRoster.h"
+#include "view/RosterWindow.h"
 
 #include <QAction>
 
@@ -46,8 +47,7 @@ protected:
 TEST_F(CKXViewLoginTest, LoginAsForgetsTheRepeatRecordACancelledLoginKeepsIt)
 {
     CMainFrame frame(app_, Doc());
-    auto* view = new CKXView(Doc(), &frame);
-    frame.show();
+    CKXView* view = &frame.GetRosterWindow().Grid();
     view->SetSelection(&Bob(), Day(2), 1, 1);
     view->OnCommand(CKXView::kReplaceCommandFirst + kNightId, 0);
     ASSERT_TRUE(view->GetRepeatAction().has_value());
