@@ -105,14 +105,14 @@ std::string DecodeText(std::string_view bytes)
     out.reserve(bytes.size());
     std::size_t pos = 0;
     while (pos < bytes.size()) {
-        const std::size_t start = pos;
-        char32_t codePoint = 0;
-        if (utf8::DecodeNext(bytes, pos, codePoint)) {
-            out.append(bytes.substr(start, pos - start));
-        } else {
-            utf8::Append(out, CharacterOf(static_cast<unsigned char>(bytes[pos])));
-            ++pos;
-        }
+        // Valid UTF-8 is copied a run at a time; the byte that ends a run
+        // stands for its Windows-1252 character.
+        const std::size_t invalid = pos + utf8::FindInvalid(bytes.substr(pos));
+        out.append(bytes.substr(pos, invalid - pos));
+        if (invalid == bytes.size())
+            break;
+        utf8::Append(out, CharacterOf(static_cast<unsigned char>(bytes[invalid])));
+        pos = invalid + 1;
     }
     return out;
 }

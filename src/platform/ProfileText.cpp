@@ -8,7 +8,7 @@
 #include <fmt/printf.h>
 
 #include <algorithm>
-#include <iterator>
+#include <utility>
 
 namespace korvex {
 
@@ -32,100 +32,245 @@ bool HasLineEnd(std::string_view text)
     return FindLineEnd(text) != std::string_view::npos;
 }
 
+// Where a part of a line begins in it (an empty part: anywhere, say 0).
+std::size_t OffsetIn(std::string_view line, std::string_view part)
+{
+    return part.empty() ? 0 : static_cast<std::size_t>(part.data() - line.data());
+}
+
 }  // namespace
 
-ProfileText::ProfileText() : blocks_(1) {}
+ProfileText::ProfileText() = default;
 
-ProfileText::ProfileText(std::string_view fileBytes) : blocks_(1)
+ProfileText::ProfileText(std::string_view fileBytes) : text_(cp1252::DecodeText(fileBytes))
 {
-    const std::string text = cp1252::DecodeText(fileBytes);
-    std::string_view rest = text;
-    if (rest.starts_with(kByteOrderMark)) {
-        byteOrderMark_ = kByteOrderMark;
-        rest.remove_prefix(kByteOrderMark.size());
+    std::size_t pos = 0;
+    if (std::string_view(text_).starts_with(kByteOrderMark)) {
+        byteOrderMark_ = true;
+        pos = kByteOrderMark.size();
     }
+    // About one line per LF.
+    lines_.reserve(static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n')) + 1);
     bool endSeen = false;
-    auto take = [&](Line line) {
-        if (!endSeen && !line.end.empty()) {
+    std::size_t block = kNone;
+    while (pos < text_.size()) {
+        Line line = LineAt(pos);
+        if (!endSeen && line.end != LineEnd::None) {
             firstLineEnd_ = line.end;
             endSeen = true;
         }
-        if (line.kind != LineKind::Section) {
-            blocks_.back().body.push_back(std::move(line));
-            return;
-        }
-        FinishBlock(blocks_.back());
-        Block block;
-        block.hasHeading = true;
-        block.heading = std::move(line);
-        sections_.emplace(block.heading.name, blocks_.size());  // the first of a name counts
-        blocks_.push_back(std::move(block));
-    };
-    std::size_t pos = 0;
-    while (pos < rest.size()) {
-        const std::size_t stop = FindLineEnd(rest, pos);
-        if (stop == std::string_view::npos) {
-            take(MakeLine(std::string(rest.substr(pos)), ""));
-            break;
-        }
-        const bool crlf = rest[stop] == '\r' && stop + 1 < rest.size() && rest[stop + 1] == '\n';
-        const std::size_t endLength = crlf ? 2 : 1;
-        take(MakeLine(std::string(rest.substr(pos, stop - pos)), std::string(rest.substr(stop, endLength))));
-        pos = stop + endLength;
-    }
-    FinishBlock(blocks_.back());
-}
-
-// Moves the lines after the last key line into the tail and indexes the keys.
-void ProfileText::FinishBlock(Block& block)
-{
-    std::size_t keyEnd = block.body.size();
-    while (keyEnd > 0 && block.body[keyEnd - 1].kind != LineKind::Key)
-        --keyEnd;
-    block.tail.assign(std::make_move_iterator(block.body.begin() + static_cast<std::ptrdiff_t>(keyEnd)),
-                      std::make_move_iterator(block.body.end()));
-    block.body.resize(keyEnd);
-    if (!block.hasHeading)
-        return;  // keys before the first section belong to none
-    block.keys.reserve(block.body.size());
-    for (std::size_t i = 0; i < block.body.size(); ++i) {
-        if (block.body[i].kind == LineKind::Key)
-            block.keys.emplace(block.body[i].name, i);  // the first of a name counts
+        ParseLine(line);
+        line.block = block;
+        lines_.push_back(line);
+        const std::size_t lineIndex = lines_.size() - 1;
+        if (last_ == kNone)
+            first_ = lineIndex;
+        else
+            lines_[last_].next = lineIndex;
+        last_ = lineIndex;
+        TakeLine(lineIndex, block);
     }
 }
 
-ProfileText::Line ProfileText::MakeLine(std::string text, std::string end)
+// The line that starts at `pos`, with `pos` moved past its end.
+ProfileText::Line ProfileText::LineAt(std::size_t& pos) const
 {
     Line line;
-    line.text = std::move(text);
-    line.end = std::move(end);
-    const std::string_view trimmed = TrimBlanks(line.text);
-    if (trimmed.starts_with('[')) {
-        const std::size_t close = trimmed.find(']');
-        if (close != std::string_view::npos) {
-            line.kind = LineKind::Section;
-            line.name = LowerCaseText(TrimBlanks(trimmed.substr(1, close - 1)));
-        }
+    line.start = pos;
+    const std::size_t stop = FindLineEnd(text_, pos);
+    if (stop == std::string_view::npos) {
+        line.length = text_.size() - pos;
+        pos = text_.size();
         return line;
     }
-    if (trimmed.starts_with(';') || trimmed.starts_with('#'))
-        return line;
-    const std::size_t equals = line.text.find('=');
-    if (equals == std::string::npos)
-        return line;
-    const std::string_view key = TrimBlanks(std::string_view(line.text).substr(0, equals));
-    if (key.empty())
-        return line;
-    line.kind = LineKind::Key;
-    line.name = LowerCaseText(key);
-    line.valueStart = equals + 1;
+    const bool crlf = text_[stop] == '\r' && stop + 1 < text_.size() && text_[stop + 1] == '\n';
+    line.length = stop - pos;
+    line.end = crlf ? LineEnd::CrLf : (text_[stop] == '\r' ? LineEnd::Cr : LineEnd::Lf);
+    pos = stop + (crlf ? 2 : 1);
     return line;
 }
 
-const ProfileText::Block* ProfileText::FindSection(std::string_view section) const
+ProfileText::ProfileText(const ProfileText& other)
+    : byteOrderMark_(other.byteOrderMark_), firstLineEnd_(other.firstLineEnd_), lines_(other.lines_),
+      first_(other.first_), last_(other.last_), blocks_(other.blocks_), sections_(other.sections_),
+      cursor_(other.cursor_)
 {
-    const auto found = sections_.find(LowerCaseText(TrimBlanks(section)));
-    return found == sections_.end() ? nullptr : &blocks_[found->second];
+    std::size_t size = 0;
+    for (const Line& line : lines_)
+        size += line.length;
+    text_.reserve(size);
+    for (Line& line : lines_) {
+        const std::string_view bytes = other.TextOf(line);
+        line.start = text_.size();
+        text_ += bytes;
+    }
+}
+
+ProfileText& ProfileText::operator=(const ProfileText& other)
+{
+    if (this != &other)
+        *this = ProfileText(other);
+    return *this;
+}
+
+std::string_view ProfileText::TextOf(const Line& line) const
+{
+    return std::string_view(text_).substr(line.start, line.length);
+}
+
+std::string_view ProfileText::NameOf(const Line& line) const
+{
+    return TextOf(line).substr(line.nameStart, line.nameLength);
+}
+
+std::string_view ProfileText::EndText(LineEnd end) const
+{
+    switch (end) {
+    case LineEnd::Lf:
+        return "\n";
+    case LineEnd::Cr:
+        return "\r";
+    case LineEnd::CrLf:
+        return "\r\n";
+    case LineEnd::None:
+        break;
+    }
+    return {};
+}
+
+// Tells a heading, a key line or another line, and where its name is.
+void ProfileText::ParseLine(Line& line) const
+{
+    const std::string_view text = TextOf(line);
+    const std::string_view trimmed = TrimBlanks(text);
+    line.kind = LineKind::Other;
+    if (trimmed.starts_with('[')) {
+        const std::size_t close = trimmed.find(']');
+        if (close != std::string_view::npos) {
+            const std::string_view name = TrimBlanks(trimmed.substr(1, close - 1));
+            line.kind = LineKind::Section;
+            line.nameStart = OffsetIn(text, name);
+            line.nameLength = name.size();
+        }
+        return;
+    }
+    if (trimmed.starts_with(';') || trimmed.starts_with('#'))
+        return;
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos)
+        return;
+    const std::string_view key = TrimBlanks(text.substr(0, equals));
+    if (key.empty())
+        return;
+    line.kind = LineKind::Key;
+    line.nameStart = OffsetIn(text, key);
+    line.nameLength = key.size();
+    line.valueStart = equals + 1;
+}
+
+// Files a line just read under its section: a heading begins a new one, a
+// key line is indexed (keys before the first section belong to none).
+void ProfileText::TakeLine(std::size_t lineIndex, std::size_t& currentBlock)
+{
+    const Line& line = lines_[lineIndex];
+    if (line.kind == LineKind::Section) {
+        AddBlock(lineIndex);
+        currentBlock = blocks_.size() - 1;
+        return;
+    }
+    if (line.kind != LineKind::Key || currentBlock == kNone)
+        return;
+    blocks_[currentBlock].anchor = lineIndex;
+    IndexKey(currentBlock, lineIndex);
+}
+
+void ProfileText::AddBlock(std::size_t heading)
+{
+    Block block;
+    block.heading = heading;
+    block.anchor = heading;
+    const std::string_view name = NameOf(lines_[heading]);
+    const std::size_t blockIndex = blocks_.size();
+    // The first of a name counts.
+    block.indexed = sections_.Add(HashIgnoringCase(name), blockIndex, [&](std::size_t other) {
+        return EqualIgnoringCase(NameOf(lines_[blocks_[other].heading]), name);
+    }) == blockIndex;
+    lines_[heading].block = blockIndex;
+    blocks_.push_back(block);
+}
+
+void ProfileText::IndexKey(std::size_t blockIndex, std::size_t lineIndex)
+{
+    Block& block = blocks_[blockIndex];
+    if (!block.indexed)
+        return;
+    const std::string_view name = NameOf(lines_[lineIndex]);
+    const std::size_t stored = block.keys.Add(HashIgnoringCase(name), lineIndex, [&](std::size_t other) {
+        return EqualIgnoringCase(NameOf(lines_[other]), name);
+    });
+    // The first of a name counts.
+    lines_[lineIndex].indexed = stored == lineIndex;
+}
+
+// The first section of the name, or kNone.
+std::size_t ProfileText::FindBlock(std::string_view section) const
+{
+    const std::string_view name = TrimBlanks(section);
+    if (const std::size_t atCursor = BlockAtCursor(name); atCursor != kNone)
+        return atCursor;
+    return sections_.Find(HashIgnoringCase(name), [&](std::size_t blockIndex) {
+        return EqualIgnoringCase(NameOf(lines_[blocks_[blockIndex].heading]), name);
+    });
+}
+
+// The section of the cursor's line, or the one whose heading follows it,
+// when it has that name and is the first of it.
+std::size_t ProfileText::BlockAtCursor(std::string_view section) const
+{
+    if (cursor_ == kNone)
+        return kNone;
+    auto isTheSection = [&](std::size_t blockIndex) {
+        const Block& block = blocks_[blockIndex];
+        return block.indexed && EqualIgnoringCase(NameOf(lines_[block.heading]), section);
+    };
+    if (isTheSection(lines_[cursor_].block))
+        return lines_[cursor_].block;
+    const std::size_t next = lines_[cursor_].next;
+    if (next != kNone && lines_[next].kind == LineKind::Section && isTheSection(lines_[next].block))
+        return lines_[next].block;
+    return kNone;
+}
+
+// The first line of the key in the section, or kNone.
+std::size_t ProfileText::FindKey(std::size_t blockIndex, std::string_view key) const
+{
+    std::size_t found = KeyAtCursor(blockIndex, key);
+    if (found == kNone) {
+        found = blocks_[blockIndex].keys.Find(HashIgnoringCase(key), [&](std::size_t lineIndex) {
+            return EqualIgnoringCase(NameOf(lines_[lineIndex]), key);
+        });
+    }
+    if (found != kNone)
+        cursor_ = found;
+    return found;
+}
+
+// The cursor's line or the one after it (after a heading, the one after
+// that), when it is the key's first line in the section.
+std::size_t ProfileText::KeyAtCursor(std::size_t blockIndex, std::string_view key) const
+{
+    if (cursor_ == kNone)
+        return kNone;
+    auto isTheKey = [&](std::size_t lineIndex) {
+        const Line& line = lines_[lineIndex];
+        return line.indexed && line.block == blockIndex && EqualIgnoringCase(NameOf(line), key);
+    };
+    if (isTheKey(cursor_))
+        return cursor_;
+    std::size_t next = lines_[cursor_].next;
+    if (next != kNone && lines_[next].kind == LineKind::Section)
+        next = lines_[next].next;
+    return next != kNone && isTheKey(next) ? next : kNone;
 }
 
 std::optional<std::string> ProfileText::Get(std::string_view section, std::string_view key) const
@@ -133,33 +278,38 @@ std::optional<std::string> ProfileText::Get(std::string_view section, std::strin
     const std::string_view keyName = TrimBlanks(key);
     if (keyName.empty())
         return std::nullopt;
-    const Block* block = FindSection(section);
-    if (block == nullptr)
+    const std::size_t block = FindBlock(section);
+    if (block == kNone)
         return std::nullopt;
-    const auto found = block->keys.find(LowerCaseText(keyName));
-    if (found == block->keys.end())
+    const std::size_t lineIndex = FindKey(block, keyName);
+    if (lineIndex == kNone)
         return std::nullopt;
-    const Line& line = block->body[found->second];
-    return std::string(TrimBlanks(std::string_view(line.text).substr(line.valueStart)));
+    const Line& line = lines_[lineIndex];
+    return std::string(TrimBlanks(TextOf(line).substr(line.valueStart)));
 }
 
 std::vector<std::string> ProfileText::SectionsStartingWith(std::string_view prefix) const
 {
-    const std::string folded = LowerCaseText(prefix);
-    std::vector<std::string> names;
-    for (auto it = sections_.lower_bound(folded); it != sections_.end() && it->first.starts_with(folded);
-         ++it) {
-        const Line& heading = blocks_[it->second].heading;
-        const std::string_view trimmed = TrimBlanks(heading.text);
-        names.emplace_back(TrimBlanks(trimmed.substr(1, trimmed.find(']') - 1)));
+    // In the order of their lower-case names, as a sorted index would give them.
+    std::vector<std::pair<std::string, std::string_view>> found;
+    for (const Block& block : blocks_) {
+        const std::string_view name = NameOf(lines_[block.heading]);
+        if (block.indexed && name.size() >= prefix.size() &&
+            EqualIgnoringCase(name.substr(0, prefix.size()), prefix))
+            found.emplace_back(LowerCaseText(name), name);
     }
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> names;
+    names.reserve(found.size());
+    for (const auto& entry : found)
+        names.emplace_back(entry.second);
     return names;
 }
 
 std::size_t ProfileText::KeyCount(std::string_view section) const
 {
-    const Block* block = FindSection(section);
-    return block == nullptr ? 0 : block->keys.size();
+    const std::size_t block = FindBlock(section);
+    return block == kNone ? 0 : blocks_[block].keys.Count();
 }
 
 std::string ProfileText::SectionNameProblem(std::string_view section)
@@ -211,111 +361,104 @@ void ProfileText::CheckEntry(std::string_view section, std::string_view key, std
 void ProfileText::Set(std::string_view section, std::string_view key, std::string_view value)
 {
     CheckEntry(section, key, value);
-    const std::string sectionName(TrimBlanks(section));
-    const std::string keyName(TrimBlanks(key));
-    std::string keyLine = keyName + "=" + std::string(value);
+    const std::string_view sectionName = TrimBlanks(section);
+    const std::string_view keyName = TrimBlanks(key);
 
-    const auto found = sections_.find(LowerCaseText(sectionName));
-    if (found == sections_.end()) {
-        Block block;
-        block.hasHeading = true;
-        Line* previous = LastLine();
-        const std::string end = EndAfter(previous, nullptr);
-        block.heading = MakeLine("[" + sectionName + "]", end);
-        sections_.emplace(block.heading.name, blocks_.size());
-        blocks_.push_back(std::move(block));
-        AppendKey(blocks_.size() - 1, std::move(keyLine));
+    const std::size_t block = FindBlock(sectionName);
+    if (block == kNone) {
+        const LineEnd end = EndAfter(last_, kNone);
+        const std::size_t start = text_.size();
+        text_ += '[';
+        text_ += sectionName;
+        text_ += ']';
+        AddBlock(AddLine(start, end, last_));
+        AppendKey(blocks_.size() - 1, keyName, value);
         return;
     }
-    Block& block = blocks_[found->second];
-    if (const auto line = block.keys.find(LowerCaseText(keyName)); line != block.keys.end()) {
-        Line& old = block.body[line->second];
-        old = MakeLine(std::move(keyLine), std::move(old.end));
+    if (const std::size_t lineIndex = FindKey(block, keyName); lineIndex != kNone) {
+        // The old bytes stay unused in text_ until the text is copied.
+        Line& line = lines_[lineIndex];
+        line.start = text_.size();
+        text_ += keyName;
+        text_ += '=';
+        text_ += value;
+        line.length = text_.size() - line.start;
+        ParseLine(line);
         return;
     }
-    AppendKey(found->second, std::move(keyLine));
+    AppendKey(block, keyName, value);
 }
 
-ProfileText::Line* ProfileText::LastLine()
+// Makes text_ from `start` to its end a new line, after the line `after`
+// (kNone: as the first line), and gives its index.
+std::size_t ProfileText::AddLine(std::size_t start, LineEnd end, std::size_t after)
 {
-    for (auto block = blocks_.rbegin(); block != blocks_.rend(); ++block) {
-        if (!block->tail.empty())
-            return &block->tail.back();
-        if (!block->body.empty())
-            return &block->body.back();
-        if (block->hasHeading)
-            return &block->heading;
+    Line line;
+    line.start = start;
+    line.length = text_.size() - start;
+    line.end = end;
+    ParseLine(line);
+    const std::size_t lineIndex = lines_.size();
+    if (after == kNone) {
+        line.next = first_;
+        first_ = lineIndex;
+    } else {
+        line.next = lines_[after].next;
+        lines_[after].next = lineIndex;
+        line.block = lines_[after].block;
     }
-    return nullptr;
+    if (after == last_)
+        last_ = lineIndex;
+    lines_.push_back(line);
+    return lineIndex;
 }
 
-// The line that follows the body of the block in the text, or null at the end.
-const ProfileText::Line* ProfileText::LineAfterBody(std::size_t blockIndex) const
+// The end of a line added after `previous` (kNone: at the start) and before
+// `next` (kNone: at the end). It is the end of the line before it; a last
+// line without one first gets the file's first line end. A lone CR in front
+// of a line that is only a LF would read back as one CRLF, so the next
+// line's end is taken then.
+ProfileText::LineEnd ProfileText::EndAfter(std::size_t previous, std::size_t next)
 {
-    if (!blocks_[blockIndex].tail.empty())
-        return &blocks_[blockIndex].tail.front();
-    for (std::size_t next = blockIndex + 1; next < blocks_.size(); ++next) {
-        const Block& block = blocks_[next];
-        if (block.hasHeading)
-            return &block.heading;
-        if (!block.body.empty())
-            return &block.body.front();
-        if (!block.tail.empty())
-            return &block.tail.front();
+    LineEnd end = firstLineEnd_;
+    if (previous != kNone) {
+        Line& line = lines_[previous];
+        if (line.end == LineEnd::None)
+            line.end = firstLineEnd_;
+        end = line.end;
     }
-    return nullptr;
-}
-
-// The end of a line added after `previous` (null: at the start) and before
-// `next` (null: at the end). It is the end of the line before it; a last line
-// without one first gets the file's first line end. A lone CR in front of a
-// line that is only a LF would read back as one CRLF, so the next line's end
-// is taken then.
-std::string ProfileText::EndAfter(Line* previous, const Line* next)
-{
-    std::string end = firstLineEnd_;
-    if (previous != nullptr) {
-        if (previous->end.empty())
-            previous->end = firstLineEnd_;
-        end = previous->end;
-    }
-    if (end == "\r" && next != nullptr && next->text.empty() && next->end.starts_with('\n'))
-        end = next->end;
+    if (end == LineEnd::Cr && next != kNone && lines_[next].length == 0 && lines_[next].end == LineEnd::Lf)
+        end = LineEnd::Lf;
     return end;
 }
 
-void ProfileText::AppendKey(std::size_t blockIndex, std::string keyLine)
+// Adds the key line after the section's last key line (or its heading).
+void ProfileText::AppendKey(std::size_t blockIndex, std::string_view key, std::string_view value)
 {
-    Block& block = blocks_[blockIndex];
-    Line* previous = block.body.empty() ? &block.heading : &block.body.back();
-    const std::string end = EndAfter(previous, LineAfterBody(blockIndex));
-    Line line = MakeLine(std::move(keyLine), end);
-    block.keys.emplace(line.name, block.body.size());
-    block.body.push_back(std::move(line));
+    const std::size_t anchor = blocks_[blockIndex].anchor;
+    const LineEnd end = EndAfter(anchor, lines_[anchor].next);
+    const std::size_t start = text_.size();
+    text_ += key;
+    text_ += '=';
+    text_ += value;
+    const std::size_t lineIndex = AddLine(start, end, anchor);
+    lines_[lineIndex].block = blockIndex;
+    blocks_[blockIndex].anchor = lineIndex;
+    IndexKey(blockIndex, lineIndex);
 }
 
 std::string ProfileText::ToBytes() const
 {
-    std::size_t size = byteOrderMark_.size();
-    auto count = [&size](const Line& line) { size += line.text.size() + line.end.size(); };
-    for (const Block& block : blocks_) {
-        if (block.hasHeading)
-            count(block.heading);
-        std::for_each(block.body.begin(), block.body.end(), count);
-        std::for_each(block.tail.begin(), block.tail.end(), count);
-    }
+    std::size_t size = byteOrderMark_ ? kByteOrderMark.size() : 0;
+    for (std::size_t at = first_; at != kNone; at = lines_[at].next)
+        size += lines_[at].length + EndText(lines_[at].end).size();
     std::string bytes;
     bytes.reserve(size);
-    bytes += byteOrderMark_;
-    auto append = [&bytes](const Line& line) {
-        bytes += line.text;
-        bytes += line.end;
-    };
-    for (const Block& block : blocks_) {
-        if (block.hasHeading)
-            append(block.heading);
-        std::for_each(block.body.begin(), block.body.end(), append);
-        std::for_each(block.tail.begin(), block.tail.end(), append);
+    if (byteOrderMark_)
+        bytes += kByteOrderMark;
+    for (std::size_t at = first_; at != kNone; at = lines_[at].next) {
+        bytes += TextOf(lines_[at]);
+        bytes += EndText(lines_[at].end);
     }
     return bytes;
 }

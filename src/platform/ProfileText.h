@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/NameSlots.h"
+
 #include <cstddef>
-#include <map>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace korvex {
@@ -37,6 +38,12 @@ public:
     // Windows-1252. A leading UTF-8 byte-order mark is kept apart. Lines end at
     // "\r\n", "\n" or a lone "\r"; no line end is ever part of a value.
     explicit ProfileText(std::string_view fileBytes);
+    // A copy holds only the bytes of the lines as they are now.
+    ProfileText(const ProfileText& other);
+    ProfileText& operator=(const ProfileText& other);
+    ProfileText(ProfileText&&) noexcept = default;
+    ProfileText& operator=(ProfileText&&) noexcept = default;
+    ~ProfileText() = default;
 
     // The value of the key, or nothing when the section or the key is missing.
     // A key present with nothing after "=" gives an empty value.
@@ -73,40 +80,68 @@ public:
     std::string ToBytes() const;
 
 private:
-    enum class LineKind { Other, Section, Key };
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
+    enum class LineKind : std::uint8_t { Other, Section, Key };
+    enum class LineEnd : std::uint8_t { None, Lf, Cr, CrLf };
+
+    // One line, as places in text_. Lines are never removed; a replaced key
+    // line gets new bytes at the end of text_. `next` links the lines in the
+    // order of the text, so a line added in the middle moves no others.
     struct Line {
-        std::string text;      // the line without its end
-        std::string end;       // "\r\n", "\n", "\r", or "" for a last line without one
+        std::size_t start = 0;       // the line without its end
+        std::size_t length = 0;
+        std::size_t nameStart = 0;   // section or key name, trimmed, as written
+        std::size_t nameLength = 0;
+        std::size_t valueStart = 0;  // key lines: just after the "="
+        std::size_t next = kNone;
+        std::size_t block = kNone;   // the section it is in (kNone: before the first)
         LineKind kind = LineKind::Other;
-        std::string name;      // section or key name, lower-cased for comparing
-        std::size_t valueStart = 0;  // where the value starts in `text` (key lines)
+        LineEnd end = LineEnd::None;
+        bool indexed = false;        // the first line of its key in an indexed section
     };
 
-    // One section (its heading and the lines up to the next heading), or the
-    // lines before the first section (no heading). The lines after the last
-    // key line are kept apart, so that a new key goes in at the end of
-    // `body` without moving the others.
+    // One section: its heading and where a new key goes in after (its last
+    // key line, or the heading while it has none). Only the first section of
+    // a name is indexed, and only its keys are: each key by its first line.
+    // (An index of its own keeps a section's keys near each other in memory,
+    // as they are in the file.)
     struct Block {
-        bool hasHeading = false;
-        Line heading;
-        std::vector<Line> body;  // up to and including the last key line
-        std::vector<Line> tail;  // after the last key line
-        std::unordered_map<std::string, std::size_t> keys;  // folded name: first line in body
+        std::size_t heading = 0;
+        std::size_t anchor = 0;
+        bool indexed = false;
+        NameSlots keys;
     };
 
-    static Line MakeLine(std::string text, std::string end);
-    static void FinishBlock(Block& block);
-    const Block* FindSection(std::string_view section) const;
-    Line* LastLine();
-    std::string EndAfter(Line* previous, const Line* next);
-    const Line* LineAfterBody(std::size_t blockIndex) const;
-    void AppendKey(std::size_t blockIndex, std::string keyLine);
+    Line LineAt(std::size_t& pos) const;
+    std::string_view TextOf(const Line& line) const;
+    std::string_view NameOf(const Line& line) const;
+    void ParseLine(Line& line) const;
+    std::size_t AddLine(std::size_t start, LineEnd end, std::size_t after);
+    void TakeLine(std::size_t lineIndex, std::size_t& currentBlock);
+    void AddBlock(std::size_t heading);
+    void IndexKey(std::size_t blockIndex, std::size_t lineIndex);
+    std::size_t FindBlock(std::string_view section) const;
+    std::size_t FindKey(std::size_t blockIndex, std::string_view key) const;
+    std::size_t BlockAtCursor(std::string_view section) const;
+    std::size_t KeyAtCursor(std::size_t blockIndex, std::string_view key) const;
+    LineEnd EndAfter(std::size_t previous, std::size_t next);
+    void AppendKey(std::size_t blockIndex, std::string_view key, std::string_view value);
+    std::string_view EndText(LineEnd end) const;
 
-    std::string byteOrderMark_;
-    std::string firstLineEnd_ = "\n";  // the first line end of the text read
-    std::vector<Block> blocks_;       // blocks_[0]: the lines before the first section
-    std::map<std::string, std::size_t> sections_;  // folded name: first block of that name
+    std::string text_;                 // the bytes of every line (after the mark)
+    bool byteOrderMark_ = false;
+    LineEnd firstLineEnd_ = LineEnd::Lf;  // the first line end of the text read
+    std::vector<Line> lines_;
+    std::size_t first_ = kNone;        // the first and last line of the text
+    std::size_t last_ = kNone;
+    std::vector<Block> blocks_;
+    NameSlots sections_;               // the first block of each section name
+    // The key line last found. Settings are mostly read and written in the
+    // order of the file, so the next key is looked for after it first,
+    // before the indexes are searched. (Reads move it too: a text is not
+    // for reading from two threads at once.)
+    mutable std::size_t cursor_ = kNone;
 };
 
 }  // namespace korvex

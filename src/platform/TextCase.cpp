@@ -2,6 +2,8 @@
 
 #include "platform/Utf8.h"
 
+#include <cstdint>
+
 namespace korvex {
 
 char32_t LowerCaseCodePoint(char32_t codePoint)
@@ -32,6 +34,42 @@ std::string LowerCaseText(std::string_view text)
         }
     }
     return lower;
+}
+
+char LowerCaseByteAt(std::string_view text, std::size_t pos)
+{
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    if (byte < 0x80)
+        return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : static_cast<char>(byte);
+    // A Latin-1 capital is 0xC3 and a second byte 0x80..0x9E (0x97 is the
+    // multiplication sign); 0xC3 never continues another sequence, so this
+    // pair is always read as one character.
+    const bool latin1Capital = pos > 0 && static_cast<unsigned char>(text[pos - 1]) == 0xC3 &&
+                               byte >= 0x80 && byte <= 0x9E && byte != 0x97;
+    return static_cast<char>(latin1Capital ? byte + 0x20 : byte);
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    // Equal bytes after equal ones lower-case alike.
+    for (std::size_t pos = 0; pos < a.size(); ++pos) {
+        if (a[pos] != b[pos] && LowerCaseByteAt(a, pos) != LowerCaseByteAt(b, pos))
+            return false;
+    }
+    return true;
+}
+
+std::size_t HashIgnoringCase(std::string_view text)
+{
+    // FNV-1a over the lower-case bytes.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        hash ^= static_cast<unsigned char>(LowerCaseByteAt(text, pos));
+        hash *= 1099511628211ull;
+    }
+    return static_cast<std::size_t>(hash);
 }
 
 }  // namespace korvex

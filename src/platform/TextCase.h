@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,15 @@ char32_t LowerCaseCodePoint(char32_t codePoint);
 // The text with every ASCII and Latin-1 letter lower-cased. Bytes that are not
 // valid UTF-8 are copied unchanged.
 std::string LowerCaseText(std::string_view text);
+
+// Lower-casing keeps every byte in its place (a Latin-1 capital and its small
+// letter are both two bytes), so names can be compared and hashed as
+// LowerCaseText would give them without building the lower-case copies.
+// The byte at `pos` of LowerCaseText(text).
+char LowerCaseByteAt(std::string_view text, std::size_t pos);
+// LowerCaseText(a) == LowerCaseText(b).
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+// A hash of LowerCaseText(text).
+std::size_t HashIgnoringCase(std::string_view text);
 
 }  // namespace korvex

@@ -37,11 +37,16 @@ std::string_view TrimWhiteSpace(std::string_view text)
 
 std::string_view TrimBlanks(std::string_view text)
 {
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
+    // A plain loop: this runs on every line of every settings file read.
+    std::size_t first = 0;
+    while (first < text.size() && IsBlank(text[first]))
+        ++first;
+    if (first == text.size())
         return {};
-    const std::size_t last = text.find_last_not_of(kBlanks);
-    return text.substr(first, last - first + 1);
+    std::size_t last = text.size();
+    while (IsBlank(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
 }
 
 std::int32_t ParseLeadingInt(std::string_view text)

@@ -1,5 +1,8 @@
 #include "platform/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace korvex::utf8 {
 
 namespace {
@@ -32,6 +35,22 @@ char32_t SmallestOfLength(std::size_t length)
 }
 
 }  // namespace
+
+std::size_t SkipAscii(std::string_view text, std::size_t pos)
+{
+    // Eight bytes at a time while none has its high bit set.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    while (text.size() - pos >= sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + pos, sizeof word);
+        if ((word & kHighBits) != 0)
+            break;
+        pos += sizeof word;
+    }
+    while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80)
+        ++pos;
+    return pos;
+}
 
 bool DecodeNext(std::string_view text, std::size_t& pos, char32_t& codePoint)
 {
@@ -81,10 +100,9 @@ std::size_t FindInvalid(std::string_view text)
     std::size_t pos = 0;
     char32_t codePoint = 0;
     while (pos < text.size()) {
-        if (static_cast<unsigned char>(text[pos]) < 0x80) {
-            ++pos;
-            continue;
-        }
+        pos = SkipAscii(text, pos);
+        if (pos == text.size())
+            break;
         if (!DecodeNext(text, pos, codePoint))
             return pos;
     }

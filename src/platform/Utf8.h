@@ -14,6 +14,10 @@ namespace utf8 {
 // truncated or overlong sequence, a surrogate or a value above U+10FFFF.
 bool DecodeNext(std::string_view text, std::size_t& pos, char32_t& codePoint);
 
+// The offset of the first byte from `pos` on that is not ASCII, or
+// text.size() when there is none.
+std::size_t SkipAscii(std::string_view text, std::size_t pos);
+
 // Appends the UTF-8 bytes of a code point (at most U+10FFFF, no surrogate).
 void Append(std::string& out, char32_t codePoint);
 

@@ -52,6 +52,91 @@ TEST(ProfileTextTest, ReadsKeysAsTheLineSyntaxSays)
     }
 }
 
+// One text read many times in a row, in and out of the order of its lines:
+// each read gives the first matching key of the first matching section,
+// whatever was read before it.
+TEST(ProfileTextTest, ReadsInAnyOrderGiveTheFirstMatch)
+{
+    const ProfileText text("k=0\n[S]\nk=1\nj=3\nK=2\nm=8\n[s]\nk=4\nx=5\n[T]\nk=6\n[U]\n[T]\nn=7\n");
+    const ReadCase reads[] = {
+        {"first key", "", "S", "k", "1"},
+        {"same key again", "", "S", "k", "1"},
+        {"a key whose next line repeats an earlier key", "", "S", "j", "3"},
+        {"that earlier key", "", "s", "K", "1"},
+        {"the last key of the section", "", "S", "m", "8"},
+        {"the repeated section after it is not read", "", "S", "k", "1"},
+        {"a key only the repeated section has", "", "S", "x", std::nullopt},
+        {"a key of the next section", "", "T", "k", "6"},
+        {"after an empty section, a repeated one", "", "T", "n", std::nullopt},
+        {"an empty section", "", "U", "k", std::nullopt},
+        {"back to the first section", "", "S", "m", "8"},
+        {"a key before the first section", "", "", "k", std::nullopt},
+        {"the last key found, read again", "", "S", "m", "8"},
+    };
+    for (const ReadCase& c : reads) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(text.Get(c.section, c.key), c.expected);
+    }
+}
+
+// Enough sections and keys to grow every index several times; every key is
+// found by any spelling in any order, and writes over it are found again.
+TEST(ProfileTextTest, ManySectionsAndKeysAreAllFound)
+{
+    constexpr int kSections = 300;
+    constexpr int kKeys = 40;
+    std::string file;
+    for (int section = 0; section < kSections; ++section) {
+        file += "[Section " + std::to_string(section) + "]\r\n";
+        for (int key = 0; key < kKeys; ++key)
+            file += "Key" + std::to_string(key) + "=" + std::to_string(section * kKeys + key) + "\r\n";
+    }
+    ProfileText text(file);
+    for (int round = 0; round < kSections * kKeys; ++round) {
+        // A fixed walk that visits every key once, in no order of the file.
+        const int at = (round * 7919) % (kSections * kKeys);
+        const std::string section = "SECTION " + std::to_string(at / kKeys);
+        const std::string key = "key" + std::to_string(at % kKeys);
+        ASSERT_EQ(text.Get(section, key), std::to_string(at)) << section << " " << key;
+    }
+    EXPECT_EQ(text.Get("Section 0", "Key40"), std::nullopt);
+    EXPECT_EQ(text.Get("Section 300", "Key0"), std::nullopt);
+    EXPECT_EQ(text.KeyCount("section 299"), static_cast<std::size_t>(kKeys));
+    EXPECT_EQ(text.SectionsStartingWith("section 29").size(), 11u);
+
+    for (int section = 0; section < kSections; section += 7)
+        text.Set("Section " + std::to_string(section), "Key" + std::to_string(section % kKeys), "new");
+    for (int section = kSections - 1; section >= 0; --section) {
+        const int key = section % kKeys;
+        const std::string expected = section % 7 == 0 ? "new" : std::to_string(section * kKeys + key);
+        ASSERT_EQ(text.Get("Section " + std::to_string(section), "Key" + std::to_string(key)), expected);
+    }
+}
+
+// A copy is the same text and goes its own way; copying after writes that
+// replaced lines gives the same bytes and the same reads.
+TEST(ProfileTextTest, CopiesAreWholeAndApart)
+{
+    ProfileText text("[A]\r\na=1\r\n; note\r\n[B]\r\nb=2");
+    text.Set("A", "a", "replaced");
+    text.Set("A", "added", "x");
+    text.Set("C", "c", "3");
+    ProfileText copy(text);
+    EXPECT_EQ(copy.ToBytes(), text.ToBytes());
+    copy.Set("A", "a", "in the copy");
+    copy.Set("B", "new", "y");
+    EXPECT_EQ(text.Get("A", "a"), "replaced");
+    EXPECT_EQ(text.Get("B", "new"), std::nullopt);
+    EXPECT_EQ(copy.Get("A", "a"), "in the copy");
+    EXPECT_EQ(copy.ToBytes(),
+              "[A]\r\na=in the copy\r\nadded=x\r\n; note\r\n[B]\r\nb=2\r\nnew=y\r\n[C]\r\nc=3\r\n");
+    ProfileText assigned;
+    assigned = copy;
+    EXPECT_EQ(assigned.ToBytes(), copy.ToBytes());
+    EXPECT_EQ(assigned.KeyCount("a"), 2u);
+    EXPECT_EQ(assigned.Get("c", "C"), "3");
+}
+
 struct WriteCase {
     const char* what;
     std::string before;

@@ -29,6 +29,31 @@ TEST(TextCaseTest, LowerCasesAsciiAndLatin1LettersOnCodePoints)
     }
 }
 
+// The comparison and the hash without copies must agree with comparing the
+// lower-case copies, also where bytes are not valid UTF-8.
+TEST(TextCaseTest, ComparingIgnoringCaseAgreesWithLowerCaseCopies)
+{
+    const std::string texts[] = {
+        "", "a", "A", "Key", "KEY", "kez", "\xC3\x89t\xC3\xA9", "\xC3\xA9T\xC3\x89", "\xC3\x97", "\xC3\xB7",
+        "\xC3", "\xC3" "A", "\xC3" "a", "\x89", "\xA9", "x\xC3\x89", "x\xC3\xA9", "\xC3\xC3\x89", "\xC3\xC3\xA9",
+        "\xE2\x82\xAC", "\xE2\x82", "\xC3\x9E", "\xC3\xBE", "\xC3\x9F", "\xC3\xBF", "@", "[", "`", "{",
+    };
+    for (const std::string& a : texts) {
+        for (const std::string& b : texts) {
+            SCOPED_TRACE(::testing::PrintToString(a) + " and " + ::testing::PrintToString(b));
+            const bool same = LowerCaseText(a) == LowerCaseText(b);
+            EXPECT_EQ(EqualIgnoringCase(a, b), same);
+            if (same) {
+                EXPECT_EQ(HashIgnoringCase(a), HashIgnoringCase(b));
+            }
+        }
+        const std::string lower = LowerCaseText(a);
+        ASSERT_EQ(lower.size(), a.size());
+        for (std::size_t pos = 0; pos < a.size(); ++pos)
+            EXPECT_EQ(LowerCaseByteAt(a, pos), lower[pos]) << ::testing::PrintToString(a) << " at " << pos;
+    }
+}
+
 TEST(TextCaseTest, CodePointBounds)
 {
     EXPECT_EQ(LowerCaseCodePoint(U'@'), U'@');
