@@ -10,7 +10,8 @@
 // was read from with one value changed. BM_LoadOutages and BM_SaveOutages do
 // the same for section "Holidays" of the profile. BM_PlainRead* read the
 // file's bytes with fread; BM_PlainWrite* write as many bytes with fwrite
-// and flush them to the disk, as the saves must.
+// the way a save writes them: into a temporary file flushed to the disk,
+// renamed over the target, the folder flushed (see PlainFileBaseline.h).
 
 #include "model/ActivityTypeTable.h"
 #include "model/CIniFile.h"

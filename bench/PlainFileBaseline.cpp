@@ -3,9 +3,25 @@
 #include <cstdio>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace korvex::bench {
+
+namespace {
+
+// Flushes the folder's entries, so that a rename in it is on the disk.
+bool SyncFolder(const std::filesystem::path& file)
+{
+    const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    const bool synced = ::fsync(folder) == 0;
+    ::close(folder);
+    return synced;
+}
+
+}  // namespace
 
 void SetBytes(benchmark::State& state, std::uintmax_t bytes)
 {
@@ -31,14 +47,18 @@ void PlainRead(benchmark::State& state, const std::filesystem::path& path, std::
 void PlainWrite(benchmark::State& state, const std::filesystem::path& path, std::uintmax_t bytes)
 {
     const std::vector<char> buffer(bytes, 'x');
+    const std::filesystem::path temporary = path.string() + ".new";
     for (auto _ : state) {
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        if (file == nullptr || std::fwrite(buffer.data(), 1, buffer.size(), file) != buffer.size()
-            || std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0) {
+        std::FILE* file = std::fopen(temporary.c_str(), "wb");
+        const bool written = file != nullptr &&
+                             std::fwrite(buffer.data(), 1, buffer.size(), file) == buffer.size() &&
+                             std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+        if (file != nullptr)
+            std::fclose(file);
+        if (!written || std::rename(temporary.c_str(), path.c_str()) != 0 || !SyncFolder(path)) {
             state.SkipWithError("plain write failed");
             break;
         }
-        std::fclose(file);
     }
     SetBytes(state, bytes);
 }

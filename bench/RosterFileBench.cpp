@@ -7,8 +7,9 @@
 // reads the roster, computes every total and numbers the lines; the save
 // writes the environment and the roster to temporary files, flushes both to
 // the disk and renames them. BM_PlainRead and BM_PlainWrite copy the same
-// number of bytes as the roster with fread and fwrite (the write flushed to
-// the disk as well, as the save must be). BM_ReadRosterBytes and
+// number of bytes as the roster with fread and fwrite (the write through a
+// temporary file flushed to the disk and renamed, as a save's is).
+// BM_ReadRosterBytes and
 // BM_WriteRosterBytes are the roster's own reading and writing in memory.
 
 #include "model/ReliefLogC.h"

@@ -72,11 +72,39 @@ using CachedFilePtr = std::shared_ptr<const CachedFile>;
 
 constexpr std::size_t kMaxCachedFiles = 16;
 
-// One write made while a batch is open.
-struct BatchedWrite {
-    std::string section;
-    std::string key;
-    std::string value;
+// The writes made while a batch is open, in order, their texts kept
+// together in one buffer.
+class BatchedWrites {
+public:
+    void Add(std::string_view section, std::string_view key, std::string_view value)
+    {
+        bytes_ += section;
+        bytes_ += key;
+        bytes_ += value;
+        sizes_.push_back({section.size(), key.size(), value.size()});
+    }
+    bool Empty() const { return sizes_.empty(); }
+    // Makes every write again on the text.
+    void MakeOn(ProfileText& text) const
+    {
+        std::string_view rest = bytes_;
+        for (const Sizes& sizes : sizes_) {
+            const std::string_view section = rest.substr(0, sizes.section);
+            const std::string_view key = rest.substr(sizes.section, sizes.key);
+            const std::string_view value = rest.substr(sizes.section + sizes.key, sizes.value);
+            text.Set(section, key, value);
+            rest.remove_prefix(sizes.section + sizes.key + sizes.value);
+        }
+    }
+
+private:
+    struct Sizes {
+        std::size_t section;
+        std::size_t key;
+        std::size_t value;
+    };
+    std::string bytes_;
+    std::vector<Sizes> sizes_;
 };
 
 // A batch open on one file: the file as it was when the batch began, that
@@ -85,7 +113,7 @@ struct BatchedWrite {
 struct OpenBatch {
     CachedFilePtr base;  // null when the file did not exist
     std::optional<ProfileText> changed;
-    std::vector<BatchedWrite> writes;
+    BatchedWrites writes;
 
     const ProfileText& Text() const
     {
@@ -297,8 +325,7 @@ void WriteBatch(const fs::path& file, OpenBatch& batch)
         entry->text = std::move(batch.TextToChange());
     } else {
         entry->text = current ? current->text : ProfileText();
-        for (const BatchedWrite& write : batch.writes)
-            entry->text.Set(write.section, write.key, write.value);
+        batch.writes.MakeOn(entry->text);
     }
     entry->bytes = entry->text.ToBytes();
     if (current && entry->bytes == current->bytes)
@@ -363,14 +390,15 @@ void SetValue(const fs::path& file, std::string_view section, std::string_view k
 {
     if (file.empty())
         throw ProfileError("Cannot store a setting: no settings file name is given.");
-    ProfileText::CheckEntry(section, key, value);
     std::lock_guard lock(Cache().mutex);
     const Target target = FindTarget(file);
     if (OpenBatch* batch = target.batch) {
+        // Set checks the entry and throws before it changes anything.
         batch->TextToChange().Set(section, key, value);
-        batch->writes.push_back({std::string(section), std::string(key), std::string(value)});
+        batch->writes.Add(section, key, value);
         return;
     }
+    ProfileText::CheckEntry(section, key, value);
     const fs::path& resolved = target.resolved;
     const CachedFilePtr current = Load(resolved);
     CheckWritable(resolved, current);
@@ -429,7 +457,7 @@ void CommitBatch(const fs::path& batchName)
         return;
     std::lock_guard lock(Cache().mutex);
     OpenBatch batch = CloseBatch(batchName);
-    if (batch.writes.empty())
+    if (batch.writes.Empty())
         return;
     try {
         WriteBatch(batchName, batch);
