@@ -1,8 +1,8 @@
-// main of the Qt benchmarks: an offscreen QGuiApplication for fonts and
-// painting, the Qt screen as the font device, then Google Benchmark.
+// main of the Qt benchmarks: an offscreen QApplication for fonts, painting
+// and widgets, the Qt screen as the font device, then Google Benchmark.
 #include "view/QtFontDevice.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +12,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     korvex::InstallQtScreenFontDevice();
     benchmark::Initialize(&argc, argv);
