@@ -350,8 +350,9 @@ void CKXView::OnUpdate(UpdateHint hint, const CUpdates* changed)
         } else if (document_.GetSelectionDays() != 0) {
             SelectFirstDayAgain();
         } else {
-            InvalidateGridRect(marks_.selection);
-            marks_.selection = GridRect();
+            // No days: the old selection goes, the row frame follows the
+            // person now selected (none for nobody).
+            MarkSelection();
         }
         break;
     }

@@ -203,6 +203,17 @@ TEST_F(CKXViewInputTest, TheMarksFollowTheSelection)
     EXPECT_EQ(Doc().GetSelectedPerson(), nullptr);
 }
 
+TEST_F(CKXViewInputTest, ThePersonAnotherPaneSelectsTakesTheRowFrame)
+{
+    Select(Bob(), 5, 3);
+    Doc().SelectPerson(&Dee());
+    EXPECT_TRUE(view_->Marks().selection.IsEmpty());
+    EXPECT_EQ(view_->Marks().rowHighlight,
+              view_->Geometry().RowHighlightRect(RosterGeometry::LineToRow(Doc().GetPersonLine(Dee()))));
+    Doc().SelectPerson(nullptr);
+    EXPECT_TRUE(view_->Marks().rowHighlight.IsEmpty()) << "no person, no frame";
+}
+
 TEST_F(CKXViewInputTest, TabAndBacktabMoveTheCurrentDateAndKeepTheFocus)
 {
     view_->SetCurrentDate(Day(kDays - 2));

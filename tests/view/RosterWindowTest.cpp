@@ -180,7 +180,7 @@ TEST_F(RosterWindowTest, ATypedCodeRepaintsItsCellsItsColumnTotalsAndItsPersonsL
     EXPECT_EQ(What(window.Names()), Repaint::None);
 }
 
-TEST_F(RosterWindowTest, SelectingAPersonRepaintsOnlyTheOldSelection)
+TEST_F(RosterWindowTest, SelectingAPersonRepaintsOnlyTheOldSelectionAndTheNewRowFrame)
 {
     Watch();
     CKXView& grid = window.Grid();
@@ -190,7 +190,10 @@ TEST_F(RosterWindowTest, SelectingAPersonRepaintsOnlyTheOldSelection)
     Settle();
     document.SelectPerson(Person("Dan"));
     QApplication::processEvents();
-    EXPECT_EQ(recorder.Painted(&grid), QRegion(grid.LogicalToClient(marks.selection)));
+    const int danRow = RosterGeometry::LineToRow(document.GetPersonLine(*Person("Dan")));
+    QRegion expected = grid.LogicalToClient(marks.selection);
+    expected += grid.LogicalToClient(grid.Geometry().RowHighlightRect(danRow)).intersected(grid.rect());
+    EXPECT_EQ(recorder.Painted(&grid), expected);
     EXPECT_TRUE(grid.Marks().selection.IsEmpty());
 }
 
