@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace korvex {
 
@@ -33,6 +34,8 @@ RosterWindow::RosterWindow(CKXDoc& document, QWidget* parent) : QWidget(parent),
     connect(names_, &CKXNames::VerticalScrollRequested, this,
             [this](int y) { grid_->ScrollTo(grid_->ScrollPosition().x(), y); });
     connect(lineTotalsBar_, &QScrollBar::valueChanged, this, &RosterWindow::OnLineTotalsScrolled);
+    grid_->installEventFilter(this);
+    names_->installEventFilter(this);
     grid_->setFocus();
 }
 
@@ -78,6 +81,7 @@ void RosterWindow::SetLineTotalsShown(bool shown)
     if (shown) {
         lineTotals_ = new CKXSummary(document_, this);
         connect(lineTotals_, &RosterPane::ScrollSizeChanged, this, &RosterWindow::LayoutPanes);
+        lineTotals_->installEventFilter(this);
         lineTotals_->SetOrigin(QPoint(0, grid_->ScrollPosition().y()));
         lineTotals_->show();
         lineTotalsBar_->setValue(0);
@@ -164,18 +168,26 @@ void RosterWindow::resizeEvent(QResizeEvent* event)
     LayoutPanes();
 }
 
-void RosterWindow::wheelEvent(QWheelEvent* event)
+bool RosterWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel) {
+        Wheel(*static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void RosterWindow::Wheel(const QWheelEvent& event)
 {
     // Three lines a notch, across with Shift.
-    const int notches = event->angleDelta().y() / 120;
-    const bool across = (event->modifiers() & Qt::ShiftModifier) != 0;
+    const int notches = event.angleDelta().y() / 120;
+    const bool across = (event.modifiers() & Qt::ShiftModifier) != 0;
     for (int i = 0; i < std::abs(notches) * 3; ++i) {
         if (across)
             grid_->ScrollBy(notches > 0 ? CKXView::ScrollStep::LineLeft : CKXView::ScrollStep::LineRight);
         else
             grid_->ScrollBy(notches > 0 ? CKXView::ScrollStep::LineUp : CKXView::ScrollStep::LineDown);
     }
-    event->accept();
 }
 
 }  // namespace korvex

@@ -47,13 +47,15 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
+    // The wheel over the names, the grid or the line totals scrolls the row.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ConnectGrid();
     void FollowGrid();
     void UpdateScrollBars();
     void OnLineTotalsScrolled(int x);
+    void Wheel(const QWheelEvent& event);
 
     CKXDoc& document_;
     TLView* header_ = nullptr;

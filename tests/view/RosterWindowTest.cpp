@@ -6,6 +6,7 @@
 #include "view/RosterWindow.h"
 
 #include "model/CShowItems.h"
+#include "model/CUpdates.h"
 #include "model/RstrPersonC.h"
 #include "model/TimebaseC.h"
 #include "model/TotalsItemSets.h"
@@ -23,9 +24,11 @@
 #include <QPaintEvent>
 #include <QRegion>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -178,6 +181,76 @@ TEST_F(RosterWindowTest, ATypedCodeRepaintsItsCellsItsColumnTotalsAndItsPersonsL
     EXPECT_EQ(recorder.Painted(&totals), QRegion(bobRow.intersected(totals.rect())));
     EXPECT_EQ(What(window.Header()), Repaint::None);
     EXPECT_EQ(What(window.Names()), Repaint::None);
+}
+
+TEST_F(RosterWindowTest, AReliefRepaintsBothPeoplesCellsAndRows)
+{
+    Watch();
+    CKXView& grid = window.Grid();
+    const RosterGeometry& g = grid.Geometry();
+    RstrPersonC& ann = *Person("Ann");
+    RstrPersonC& dan = *Person("Dan");
+    CUpdates cells;
+    cells.Add(&ann, 8, 1);
+    cells.Add(&dan, 8, 1);
+    Settle();
+    document.UpdateAllViews(UpdateHint::ReliefApplied, &cells);
+    QApplication::processEvents();
+
+    const int left = g.DayBoxLeft(7);
+    const int right = g.DayBoxRight(9);
+    QRegion expected;
+    for (const int row : {2, 7, 10})
+        expected += grid.LogicalToClient({left, g.RowTop(row), right, g.RowTop(row == 10 ? 12 : row + 1)});
+    EXPECT_EQ(recorder.Painted(&grid), expected & grid.rect()) << "Ann's and Dan's cells and the day's column totals";
+    CKXSummary& totals = *window.LineTotals();
+    QRegion rows;
+    for (const int row : {2, 7})
+        rows += QRect(0, g.RowTop(row) - totals.Origin().y(), totals.ScrollSize().width(), g.CellHeight());
+    EXPECT_EQ(recorder.Painted(&totals), rows & totals.rect());
+}
+
+TEST_F(RosterWindowTest, TheNamesPaneMovesItsHighlightToTheSelectedPerson)
+{
+    Watch();
+    CKXNames& names = window.Names();
+    document.SelectPerson(Person("Ann"));
+    Settle();
+    const GridRect ann = names.Highlight();
+    ASSERT_FALSE(ann.IsEmpty());
+    EXPECT_EQ(ann.top, 2 * names.Geometry().CellHeight()) << "Ann's row";
+
+    document.SelectPerson(Person("Cid"));
+    QApplication::processEvents();
+    const GridRect cid = names.Highlight();
+    EXPECT_EQ(cid.top, 6 * names.Geometry().CellHeight()) << "Cid's row";
+    const auto client = [&names](const GridRect& r) {
+        return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top).translated(-names.Origin());
+    };
+    EXPECT_EQ(recorder.Painted(&names), (QRegion(client(ann)) + client(cid)) & names.rect())
+        << "only the old and the new highlight";
+
+    // Hints that change the rows forget the highlight and repaint everything.
+    Settle();
+    document.UpdateAllViews(UpdateHint::PeopleChanged);
+    EXPECT_TRUE(names.Highlight().IsEmpty());
+}
+
+TEST_F(RosterWindowTest, TheWheelScrollsTheRowOfPanes)
+{
+    window.resize(900, 200);
+    Settle();
+    CKXView& grid = window.Grid();
+    const int h = grid.Geometry().CellHeight();
+    QWheelEvent down(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&window.Names(), &down);
+    EXPECT_EQ(grid.ScrollPosition().y(), std::min(3 * h, grid.MaxScrollPosition().y()));
+    EXPECT_EQ(window.Names().Origin().y(), grid.ScrollPosition().y());
+    QWheelEvent across(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::ShiftModifier,
+                       Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&grid, &across);
+    EXPECT_EQ(grid.ScrollPosition().x(), 3 * 2 * grid.Geometry().DayWidth());
 }
 
 TEST_F(RosterWindowTest, SelectingAPersonRepaintsOnlyTheOldSelectionAndTheNewRowFrame)
