@@ -209,7 +209,7 @@ void CKXView::GoToDate(const DateC& date, bool makeCurrent)
     const int day = DayIndex(date);
     ScrollTo(day <= 0 ? 0 : geometry_.DayToX(day - 1), scroll_.y());
     if (makeCurrent)
-        MarkCurrentDate(date);
+        SetCurrentDate(date);
 }
 
 // --- Marks ---------------------------------------------------------------------
@@ -237,35 +237,6 @@ void CKXView::SetMarks(const GridMarks& marks)
     marks_ = marks;
 }
 
-void CKXView::MarkCurrentDate(const DateC& date)
-{
-    GridMarks marks = marks_;
-    const int day = DayIndex(date);
-    if (date.IsSet() && day >= 0 && day < document_.GetDayCount()) {
-        document_.SetCurrentDate(date);
-        document_.SetCurrentDateShown(true);
-        marks.dateColumn = geometry_.DateColumnRect(day, 1);
-    } else {
-        document_.SetCurrentDateShown(false);
-        marks.dateColumn = GridRect();
-    }
-    SetMarks(marks);
-}
-
-void CKXView::SelectFirstDayAgain()
-{
-    GridMarks marks = marks_;
-    RstrPersonC* person = document_.GetSelectedPerson();
-    if (person == nullptr)
-        return;
-    document_.SetSelectionDays(1);
-    document_.SetSelectionPeople(1);
-    const int row = RosterGeometry::LineToRow(document_.GetPersonLine(*person));
-    marks.selection = geometry_.SelectionRect(DayIndex(document_.GetSelectionDate()), 1, row, 1);
-    marks.rowHighlight = geometry_.RowHighlightRect(row);
-    SetMarks(marks);
-}
-
 // --- Document ------------------------------------------------------------------
 
 void CKXView::OnInitialUpdate()
@@ -277,7 +248,7 @@ void CKXView::OnInitialUpdate()
     const int day = DayIndex(today);
     if (day >= 0 && day < document_.GetDayCount()) {
         GoToDate(today, false);
-        MarkCurrentDate(today);
+        SetCurrentDate(today);
     }
 }
 
@@ -348,7 +319,9 @@ void CKXView::OnUpdate(UpdateHint hint, const CUpdates* changed)
         if (IsPersonalTotalsMode()) {
             update();
         } else if (document_.GetSelectionDays() != 0) {
-            SelectFirstDayAgain();
+            // The selected person's first selected day alone.
+            if (RstrPersonC* person = document_.GetSelectedPerson())
+                SelectCell(*person, document_.GetSelectionDate());
         } else {
             // No days: the old selection goes, the row frame follows the
             // person now selected (none for nobody).

@@ -232,11 +232,6 @@ private:
     // Characters per day read again from the presentation settings.
     void ReadCharsPerDay();
     void RepaintCells(const CUpdates& changed);
-    // The current date shown as the date column (the date's index within the
-    // roster), or hidden when it is unset.
-    void MarkCurrentDate(const DateC& date);
-    // The selected person's first selected day alone selected again.
-    void SelectFirstDayAgain();
     bool IsPersonalTotalsMode() const;
     int ColumnTotalRows() const;
     int DayIndex(const DateC& date) const;

@@ -270,6 +270,26 @@ TEST_F(RosterWindowTest, SelectingAPersonRepaintsOnlyTheOldSelectionAndTheNewRow
     EXPECT_TRUE(grid.Marks().selection.IsEmpty());
 }
 
+// Hint 7 with a day range (the names pane's Tab): the selected person's
+// first day alone is selected again.
+TEST_F(RosterWindowTest, ASelectionHintWithDaysSelectsTheFirstDayAlone)
+{
+    CKXView& grid = window.Grid();
+    RstrPersonC& bob = *Person("Bob");
+    document.SelectPerson(&bob);
+    document.SetSelectionDate(document.GetStartDate().AddDays(3));
+    document.SetSelectionDays(4);
+    document.SetSelectionPeople(2);
+    document.UpdateAllViews(UpdateHint::Selection);
+    EXPECT_EQ(document.GetSelectedPerson(), &bob);
+    EXPECT_EQ(document.GetSelectionDate(), document.GetStartDate().AddDays(3));
+    EXPECT_EQ(document.GetSelectionDays(), 1);
+    EXPECT_EQ(document.GetSelectionPeople(), 1);
+    const int row = RosterGeometry::LineToRow(document.GetPersonLine(bob));
+    EXPECT_EQ(grid.Marks().selection, grid.Geometry().SelectionRect(3, 1, row, 1));
+    EXPECT_EQ(grid.Marks().rowHighlight, grid.Geometry().RowHighlightRect(row));
+}
+
 TEST_F(RosterWindowTest, NamesGridAndLineTotalsShareOneVerticalPosition)
 {
     window.resize(900, 200);
