@@ -343,6 +343,30 @@ TEST_F(RosterWindowTest, TheHeaderFollowsTheGridAndTheLineTotalsAcross)
     EXPECT_EQ(grid.ScrollPosition().x(), grid.Geometry().DayToX(19)) << "the grid stays";
 }
 
+// Names, grid and line totals have surfaces of one height, with the column
+// totals rows under the lines while they are shown; personal-totals mode
+// gives the grid its own surface.
+TEST_F(RosterWindowTest, ThePanesSurfacesFollowTheColumnTotalsAndTheMode)
+{
+    const int w = window.Grid().Geometry().CellWidth();
+    const int h = window.Grid().Geometry().CellHeight();
+    const auto heights = [this] {
+        return std::vector<int> {window.Grid().ScrollSize().height(), window.Names().ScrollSize().height(),
+                                 window.LineTotals()->ScrollSize().height()};
+    };
+    // 8 lines, 2 margin rows, 2 column-totals items.
+    EXPECT_EQ(heights(), std::vector<int>(3, 12 * h));
+    EXPECT_EQ(window.Names().ScrollSize().width(), 20 * w);
+    document.SetShowColumnTotals(false);
+    document.UpdateAllViews(UpdateHint::DisplayChanged);
+    EXPECT_EQ(heights(), std::vector<int>(3, 10 * h));
+    EXPECT_EQ(window.VerticalBar().maximum(), window.Grid().MaxScrollPosition().y()) << "the bar follows";
+
+    // Personal-totals mode: 56 cells wide, the larger of items + 9 and lines + 1 rows.
+    document.SetViewFlags(CKXDoc::kShowActive | CKXDoc::kPersonalTotals);
+    EXPECT_EQ(window.Grid().ScrollSize(), QSize(56 * w, std::max(RosterTotalsItems().GetShownCount() + 9, 9) * h));
+}
+
 TEST_F(RosterWindowTest, LineTotalsComeAndGoWithTheirColumn)
 {
     std::vector<UpdateHint> hints;
