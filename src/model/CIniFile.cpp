@@ -3,7 +3,7 @@
 #include "platform/Profile.h"
 #include "platform/TextUtil.h"
 
-#include <fmt/printf.h>
+#include <fmt/format.h>
 
 #include <optional>
 
@@ -20,7 +20,8 @@ std::int32_t CIniFile::GetInt(std::string_view section, std::string_view key,
 
 void CIniFile::WriteInt(std::string_view section, std::string_view key, std::int32_t value)
 {
-    WriteString(section, key, fmt::sprintf("%d", value));
+    const fmt::format_int digits(value);
+    WriteString(section, key, std::string_view(digits.data(), digits.size()));
 }
 
 std::string CIniFile::GetString(std::string_view section, std::string_view key,

@@ -312,10 +312,11 @@ std::size_t ProfileText::KeyCount(std::string_view section) const
     return block == kNone ? 0 : blocks_[block].keys.Count();
 }
 
-std::string ProfileText::SectionNameProblem(std::string_view section)
+namespace {
+
+// What keeps a name (valid UTF-8 already) from being stored, or empty.
+std::string SectionShapeProblem(std::string_view section)
 {
-    if (!utf8::IsValid(section))
-        return "Cannot store a section name that is not valid UTF-8 text.";
     const std::string_view sectionName = TrimBlanks(section);
     if (sectionName.empty())
         return "Cannot store a setting without a section name.";
@@ -326,31 +327,44 @@ std::string ProfileText::SectionNameProblem(std::string_view section)
     return {};
 }
 
-std::string ProfileText::KeyNameProblem(std::string_view section, std::string_view key)
+std::string KeyShapeProblem(std::string_view section, std::string_view key)
 {
-    const std::string_view sectionName = TrimBlanks(section);
-    if (!utf8::IsValid(key))
-        return fmt::sprintf("Cannot store a key name in section [%s] that is not valid UTF-8 text.",
-                            sectionName);
     const std::string_view keyName = TrimBlanks(key);
     if (keyName.empty())
-        return fmt::sprintf("Cannot store a setting without a key name in section [%s].", sectionName);
+        return fmt::sprintf("Cannot store a setting without a key name in section [%s].", TrimBlanks(section));
     const bool badStart = keyName.starts_with('[') || keyName.starts_with(';') || keyName.starts_with('#');
     if (HasLineEnd(keyName) || keyName.find('=') != std::string_view::npos || badStart)
         return fmt::sprintf(
             "Cannot store key \"%s\" in section [%s]: a key must not contain a line break or \"=\", "
             "nor start with \"[\", \";\" or \"#\".",
-            keyName, sectionName);
+            keyName, TrimBlanks(section));
     return {};
+}
+
+}  // namespace
+
+std::string ProfileText::SectionNameProblem(std::string_view section)
+{
+    if (!utf8::IsValid(section))
+        return "Cannot store a section name that is not valid UTF-8 text.";
+    return SectionShapeProblem(section);
+}
+
+std::string ProfileText::KeyNameProblem(std::string_view section, std::string_view key)
+{
+    if (!utf8::IsValid(key))
+        return fmt::sprintf("Cannot store a key name in section [%s] that is not valid UTF-8 text.",
+                            TrimBlanks(section));
+    return KeyShapeProblem(section, key);
 }
 
 void ProfileText::CheckEntry(std::string_view section, std::string_view key, std::string_view value)
 {
     if (!utf8::IsValid(section) || !utf8::IsValid(key) || !utf8::IsValid(value))
         throw ProfileError("Cannot store a setting whose section, key or value is not valid UTF-8 text.");
-    if (std::string problem = SectionNameProblem(section); !problem.empty())
+    if (std::string problem = SectionShapeProblem(section); !problem.empty())
         throw ProfileError(problem);
-    if (std::string problem = KeyNameProblem(section, key); !problem.empty())
+    if (std::string problem = KeyShapeProblem(section, key); !problem.empty())
         throw ProfileError(problem);
     if (HasLineEnd(value))
         throw ProfileError(fmt::sprintf(
@@ -366,38 +380,45 @@ void ProfileText::Set(std::string_view section, std::string_view key, std::strin
 
     const std::size_t block = FindBlock(sectionName);
     if (block == kNone) {
-        const LineEnd end = EndAfter(last_, kNone);
-        const std::size_t start = text_.size();
+        Line heading;
+        heading.end = EndAfter(last_, kNone);
+        heading.start = text_.size();
         text_ += '[';
         text_ += sectionName;
         text_ += ']';
-        AddBlock(AddLine(start, end, last_));
+        heading.length = text_.size() - heading.start;
+        ParseLine(heading);
+        AddBlock(AddLine(heading, last_));
         AppendKey(blocks_.size() - 1, keyName, value);
         return;
     }
     if (const std::size_t lineIndex = FindKey(block, keyName); lineIndex != kNone) {
         // The old bytes stay unused in text_ until the text is copied.
-        Line& line = lines_[lineIndex];
-        line.start = text_.size();
-        text_ += keyName;
-        text_ += '=';
-        text_ += value;
-        line.length = text_.size() - line.start;
-        ParseLine(line);
+        WriteKeyLine(lines_[lineIndex], keyName, value);
         return;
     }
     AppendKey(block, keyName, value);
 }
 
-// Makes text_ from `start` to its end a new line, after the line `after`
-// (kNone: as the first line), and gives its index.
-std::size_t ProfileText::AddLine(std::size_t start, LineEnd end, std::size_t after)
+// Gives the line the bytes "key=value" at the end of text_. The entry is
+// checked, so the line reads back as this key.
+void ProfileText::WriteKeyLine(Line& line, std::string_view key, std::string_view value)
 {
-    Line line;
-    line.start = start;
-    line.length = text_.size() - start;
-    line.end = end;
-    ParseLine(line);
+    line.start = text_.size();
+    text_ += key;
+    text_ += '=';
+    text_ += value;
+    line.length = text_.size() - line.start;
+    line.kind = LineKind::Key;
+    line.nameStart = 0;
+    line.nameLength = key.size();
+    line.valueStart = key.size() + 1;
+}
+
+// Puts the line in after the line `after` (kNone: as the first line) and
+// gives its index.
+std::size_t ProfileText::AddLine(Line line, std::size_t after)
+{
     const std::size_t lineIndex = lines_.size();
     if (after == kNone) {
         line.next = first_;
@@ -436,15 +457,14 @@ ProfileText::LineEnd ProfileText::EndAfter(std::size_t previous, std::size_t nex
 void ProfileText::AppendKey(std::size_t blockIndex, std::string_view key, std::string_view value)
 {
     const std::size_t anchor = blocks_[blockIndex].anchor;
-    const LineEnd end = EndAfter(anchor, lines_[anchor].next);
-    const std::size_t start = text_.size();
-    text_ += key;
-    text_ += '=';
-    text_ += value;
-    const std::size_t lineIndex = AddLine(start, end, anchor);
+    Line line;
+    line.end = EndAfter(anchor, lines_[anchor].next);
+    WriteKeyLine(line, key, value);
+    const std::size_t lineIndex = AddLine(line, anchor);
     lines_[lineIndex].block = blockIndex;
     blocks_[blockIndex].anchor = lineIndex;
     IndexKey(blockIndex, lineIndex);
+    cursor_ = lineIndex;
 }
 
 std::string ProfileText::ToBytes() const

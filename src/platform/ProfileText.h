@@ -117,7 +117,8 @@ private:
     std::string_view TextOf(const Line& line) const;
     std::string_view NameOf(const Line& line) const;
     void ParseLine(Line& line) const;
-    std::size_t AddLine(std::size_t start, LineEnd end, std::size_t after);
+    void WriteKeyLine(Line& line, std::string_view key, std::string_view value);
+    std::size_t AddLine(Line line, std::size_t after);
     void TakeLine(std::size_t lineIndex, std::size_t& currentBlock);
     void AddBlock(std::size_t heading);
     void IndexKey(std::size_t blockIndex, std::size_t lineIndex);

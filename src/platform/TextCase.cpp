@@ -2,7 +2,9 @@
 
 #include "platform/Utf8.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace korvex {
 
@@ -61,13 +63,43 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
+namespace {
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+// Eight ASCII bytes lower-cased at once: a byte from 'A' (65) up gets its
+// high bit by adding 63, a byte above 'Z' (90) by adding 37; neither sum
+// carries into the next byte. The capitals then get 0x20 added.
+std::uint64_t LowerCaseAsciiWord(std::uint64_t word)
+{
+    const std::uint64_t fromA = word + 0x3F3F3F3F3F3F3F3Full;
+    const std::uint64_t aboveZ = word + 0x2525252525252525ull;
+    const std::uint64_t capitals = fromA & ~aboveZ & kHighBits;
+    return word | (capitals >> 2);
+}
+
+}  // namespace
+
 std::size_t HashIgnoringCase(std::string_view text)
 {
-    // FNV-1a over the lower-case bytes.
-    std::uint64_t hash = 14695981039346656037ull;
-    for (std::size_t pos = 0; pos < text.size(); ++pos) {
-        hash ^= static_cast<unsigned char>(LowerCaseByteAt(text, pos));
-        hash *= 1099511628211ull;
+    // The lower-case bytes eight at a time, each word mixed into the hash.
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = text.size();
+    for (std::size_t pos = 0; pos < text.size(); pos += sizeof(std::uint64_t)) {
+        const std::size_t count = std::min(sizeof(std::uint64_t), text.size() - pos);
+        char bytes[sizeof(std::uint64_t)] = {};
+        std::memcpy(bytes, text.data() + pos, count);
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes, sizeof word);
+        if ((word & kHighBits) == 0) {
+            word = LowerCaseAsciiWord(word);
+        } else {
+            for (std::size_t i = 0; i < count; ++i)
+                bytes[i] = LowerCaseByteAt(text, pos + i);
+            std::memcpy(&word, bytes, sizeof word);
+        }
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 29;
     }
     return static_cast<std::size_t>(hash);
 }

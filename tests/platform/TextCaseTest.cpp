@@ -37,6 +37,9 @@ TEST(TextCaseTest, ComparingIgnoringCaseAgreesWithLowerCaseCopies)
         "", "a", "A", "Key", "KEY", "kez", "\xC3\x89t\xC3\xA9", "\xC3\xA9T\xC3\x89", "\xC3\x97", "\xC3\xB7",
         "\xC3", "\xC3" "A", "\xC3" "a", "\x89", "\xA9", "x\xC3\x89", "x\xC3\xA9", "\xC3\xC3\x89", "\xC3\xC3\xA9",
         "\xE2\x82\xAC", "\xE2\x82", "\xC3\x9E", "\xC3\xBE", "\xC3\x9F", "\xC3\xBF", "@", "[", "`", "{",
+        // Longer than one word of eight bytes, with a letter across two words.
+        "SpecialCustomisationParams", "specialcustomisationPARAMS", "specialcustomisationparamz",
+        "1234567\xC3\x89", "1234567\xC3\xA9", "Schl\xC3\x9Cssel-Nummer-\xC3\x89", "schl\xC3\xBCssel-nummer-\xC3\xA9",
     };
     for (const std::string& a : texts) {
         for (const std::string& b : texts) {
