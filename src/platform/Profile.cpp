@@ -137,6 +137,10 @@ struct FileCache {
     // The spellings of paths already resolved to an open batch's file, so
     // that the many reads and writes of a batch resolve the path only once.
     std::map<std::string, std::string> batchSpellings;
+    // The spelling a batch was last found by, and that batch: a batch's
+    // reads and writes come one after another through one spelling.
+    std::string lastSpelling;
+    OpenBatch* lastBatch = nullptr;
 };
 
 FileCache& Cache()
@@ -176,10 +180,16 @@ struct Target {
 
 Target FindTarget(const fs::path& file)
 {
-    auto& spellings = Cache().batchSpellings;
+    FileCache& cache = Cache();
+    if (cache.lastBatch != nullptr && cache.lastSpelling == file.native())
+        return {cache.lastBatch, {}};
+    auto& spellings = cache.batchSpellings;
     if (const auto known = spellings.find(file.native()); known != spellings.end()) {
-        if (OpenBatch* batch = FindBatch(known->second))
+        if (OpenBatch* batch = FindBatch(known->second)) {
+            cache.lastSpelling = file.native();
+            cache.lastBatch = batch;
             return {batch, {}};
+        }
     }
     Target target {nullptr, ResolveFilePath(file)};
     target.batch = FindBatch(target.resolved.native());
@@ -192,6 +202,7 @@ Target FindTarget(const fs::path& file)
 
 void ForgetSpellings(const fs::path& batchName)
 {
+    Cache().lastBatch = nullptr;
     std::erase_if(Cache().batchSpellings,
                   [&batchName](const auto& entry) { return entry.second == batchName.native(); });
 }

@@ -8,6 +8,8 @@
 #include <fmt/printf.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <utility>
 
 namespace korvex {
@@ -25,11 +27,6 @@ std::size_t FindLineEnd(std::string_view text, std::size_t pos = 0)
             return pos;
     }
     return std::string_view::npos;
-}
-
-bool HasLineEnd(std::string_view text)
-{
-    return FindLineEnd(text) != std::string_view::npos;
 }
 
 // Where a part of a line begins in it (an empty part: anywhere, say 0).
@@ -314,26 +311,63 @@ std::size_t ProfileText::KeyCount(std::string_view section) const
 
 namespace {
 
-// What keeps a name (valid UTF-8 already) from being stored, or empty.
-std::string SectionShapeProblem(std::string_view section)
+// What one pass over a section, key or value tells of it.
+struct TextScan {
+    bool valid = true;       // valid UTF-8
+    bool lineEnd = false;    // holds a CR or LF
+    bool forbidden = false;  // holds "]" (in a section name) or "=" (in a key)
+};
+
+// The bytes the checks look for, one bit each, so that one pass ORs the bits
+// of every byte of a text together.
+enum ByteMark : std::uint8_t { kNonAscii = 1, kLineEnd = 2, kBracket = 4, kEquals = 8 };
+
+constexpr std::array<std::uint8_t, 256> MakeByteMarks()
+{
+    std::array<std::uint8_t, 256> marks {};
+    for (std::size_t byte = 0x80; byte < marks.size(); ++byte)
+        marks[byte] = kNonAscii;
+    marks['\r'] = marks['\n'] = kLineEnd;
+    marks[']'] = kBracket;
+    marks['='] = kEquals;
+    return marks;
+}
+
+constexpr std::array<std::uint8_t, 256> kByteMarks = MakeByteMarks();
+
+TextScan Scan(std::string_view text, ByteMark forbidden)
+{
+    std::uint8_t seen = 0;
+    for (const char c : text)
+        seen |= kByteMarks[static_cast<unsigned char>(c)];
+    TextScan scan;
+    scan.valid = (seen & kNonAscii) == 0 || utf8::IsValid(text);
+    scan.lineEnd = (seen & kLineEnd) != 0;
+    scan.forbidden = (seen & forbidden) != 0;
+    return scan;
+}
+
+// What keeps a section name (valid UTF-8 already) from being stored, or empty.
+std::string SectionShapeProblem(std::string_view section, const TextScan& scan)
 {
     const std::string_view sectionName = TrimBlanks(section);
     if (sectionName.empty())
         return "Cannot store a setting without a section name.";
-    if (HasLineEnd(sectionName) || sectionName.find(']') != std::string_view::npos)
+    if (scan.lineEnd || scan.forbidden)
         return fmt::sprintf(
             "Cannot store section name \"%s\": it must not contain a line break or \"]\".",
             sectionName);
     return {};
 }
 
-std::string KeyShapeProblem(std::string_view section, std::string_view key)
+// What keeps a key name (valid UTF-8 already) from being stored, or empty.
+std::string KeyShapeProblem(std::string_view section, std::string_view key, const TextScan& scan)
 {
     const std::string_view keyName = TrimBlanks(key);
     if (keyName.empty())
         return fmt::sprintf("Cannot store a setting without a key name in section [%s].", TrimBlanks(section));
     const bool badStart = keyName.starts_with('[') || keyName.starts_with(';') || keyName.starts_with('#');
-    if (HasLineEnd(keyName) || keyName.find('=') != std::string_view::npos || badStart)
+    if (scan.lineEnd || scan.forbidden || badStart)
         return fmt::sprintf(
             "Cannot store key \"%s\" in section [%s]: a key must not contain a line break or \"=\", "
             "nor start with \"[\", \";\" or \"#\".",
@@ -345,28 +379,33 @@ std::string KeyShapeProblem(std::string_view section, std::string_view key)
 
 std::string ProfileText::SectionNameProblem(std::string_view section)
 {
-    if (!utf8::IsValid(section))
+    const TextScan scan = Scan(section, kBracket);
+    if (!scan.valid)
         return "Cannot store a section name that is not valid UTF-8 text.";
-    return SectionShapeProblem(section);
+    return SectionShapeProblem(section, scan);
 }
 
 std::string ProfileText::KeyNameProblem(std::string_view section, std::string_view key)
 {
-    if (!utf8::IsValid(key))
+    const TextScan scan = Scan(key, kEquals);
+    if (!scan.valid)
         return fmt::sprintf("Cannot store a key name in section [%s] that is not valid UTF-8 text.",
                             TrimBlanks(section));
-    return KeyShapeProblem(section, key);
+    return KeyShapeProblem(section, key, scan);
 }
 
 void ProfileText::CheckEntry(std::string_view section, std::string_view key, std::string_view value)
 {
-    if (!utf8::IsValid(section) || !utf8::IsValid(key) || !utf8::IsValid(value))
+    const TextScan sectionScan = Scan(section, kBracket);
+    const TextScan keyScan = Scan(key, kEquals);
+    const TextScan valueScan = Scan(value, kLineEnd);
+    if (!sectionScan.valid || !keyScan.valid || !valueScan.valid)
         throw ProfileError("Cannot store a setting whose section, key or value is not valid UTF-8 text.");
-    if (std::string problem = SectionShapeProblem(section); !problem.empty())
+    if (std::string problem = SectionShapeProblem(section, sectionScan); !problem.empty())
         throw ProfileError(problem);
-    if (std::string problem = KeyShapeProblem(section, key); !problem.empty())
+    if (std::string problem = KeyShapeProblem(section, key, keyScan); !problem.empty())
         throw ProfileError(problem);
-    if (HasLineEnd(value))
+    if (valueScan.lineEnd)
         throw ProfileError(fmt::sprintf(
             "Cannot store the value of key \"%s\" in section [%s]: it contains a line break.",
             TrimBlanks(key), TrimBlanks(section)));
