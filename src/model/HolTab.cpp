@@ -9,12 +9,14 @@
 #include "platform/Utf8.h"
 #include "platform/WholeFile.h"
 
+#include <fmt/format.h>
 #include <fmt/printf.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <iterator>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -613,14 +615,15 @@ bool HolTab::Load(const CIniFile& profile)
 
 bool HolTab::Save(CIniFile& profile) const
 {
+    // Formatted straight onto the end of the values, with no text per entry.
     std::string dates;
     std::string outages;
     for (const std::unique_ptr<HolEntry>& entry : entries_) {
         if (entry->kind == HolEntry::kHoliday)
-            dates += fmt::sprintf("%08d:%s:%s;", entry->dateKey, entry->name, entry->state);
+            fmt::format_to(std::back_inserter(dates), "{:08}:{}:{};", entry->dateKey, entry->name, entry->state);
         else if (entry->kind == HolEntry::kOutage)
-            outages += fmt::sprintf("%08d:%d:%s:%s;", entry->dateKey, entry->duration, entry->name,
-                                    entry->state);
+            fmt::format_to(std::back_inserter(outages), "{:08}:{}:{}:{};", entry->dateKey, entry->duration,
+                           entry->name, entry->state);
     }
     try {
         profile.WriteString(kSection, kDatesKey, dates);

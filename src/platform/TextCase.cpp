@@ -55,6 +55,8 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
+    if (a == b)
+        return true;  // the usual case: the same spelling
     // Equal bytes after equal ones lower-case alike.
     for (std::size_t pos = 0; pos < a.size(); ++pos) {
         if (a[pos] != b[pos] && LowerCaseByteAt(a, pos) != LowerCaseByteAt(b, pos))
@@ -82,21 +84,26 @@ std::uint64_t LowerCaseAsciiWord(std::uint64_t word)
 
 std::size_t HashIgnoringCase(std::string_view text)
 {
-    // The lower-case bytes eight at a time, each word mixed into the hash.
+    // The lower-case bytes eight at a time (the last word padded with
+    // zeros), each word mixed into the hash.
     constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
     std::uint64_t hash = text.size();
-    for (std::size_t pos = 0; pos < text.size(); pos += sizeof(std::uint64_t)) {
-        const std::size_t count = std::min(sizeof(std::uint64_t), text.size() - pos);
-        char bytes[sizeof(std::uint64_t)] = {};
-        std::memcpy(bytes, text.data() + pos, count);
+    for (std::size_t pos = 0; pos < text.size(); pos += kWord) {
+        char bytes[kWord] = {};
+        const std::size_t count = std::min(kWord, text.size() - pos);
+        if (count == kWord)
+            std::memcpy(bytes, text.data() + pos, kWord);
+        else
+            std::copy_n(text.data() + pos, count, bytes);
         std::uint64_t word = 0;
-        std::memcpy(&word, bytes, sizeof word);
+        std::memcpy(&word, bytes, kWord);
         if ((word & kHighBits) == 0) {
             word = LowerCaseAsciiWord(word);
         } else {
             for (std::size_t i = 0; i < count; ++i)
                 bytes[i] = LowerCaseByteAt(text, pos + i);
-            std::memcpy(&word, bytes, sizeof word);
+            std::memcpy(&word, bytes, kWord);
         }
         hash = (hash ^ word) * kMultiplier;
         hash ^= hash >> 29;
