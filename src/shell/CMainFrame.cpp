@@ -269,6 +269,11 @@ void CMainFrame::LayoutPanes()
     rosterWindow_->LayoutPanes();
 }
 
+void CMainFrame::ActivateNextPane()
+{
+    rosterWindow_->ActivateNextPane();
+}
+
 void CMainFrame::OnViewLineTotals()
 {
     rosterWindow_->SetLineTotalsShown(!rosterWindow_->IsLineTotalsShown());

@@ -44,6 +44,8 @@ public:
     // The panes' column widths and row heights from their content sizes.
     void LayoutPanes();
     RosterWindow& GetRosterWindow() const { return *rosterWindow_; }
+    // The focus to the next pane of the names, grid and line-totals row.
+    void ActivateNextPane();
     // Greys or enables the menus by the user's rights, and the title; lists
     // the roster's groups in View > View Group.
     void RebuildMenus();

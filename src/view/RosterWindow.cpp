@@ -7,6 +7,7 @@
 #include "view/CKXView.h"
 #include "view/TLView.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace korvex {
 
@@ -40,6 +42,18 @@ RosterWindow::RosterWindow(CKXDoc& document, QWidget* parent) : QWidget(parent),
 }
 
 RosterWindow::~RosterWindow() = default;
+
+void RosterWindow::ActivateNextPane()
+{
+    std::vector<QWidget*> row{names_, grid_};
+    if (lineTotals_ != nullptr)
+        row.push_back(lineTotals_);
+    const auto current = std::find_if(row.begin(), row.end(), [](const QWidget* pane) {
+        return pane->isAncestorOf(QApplication::focusWidget()) || pane == QApplication::focusWidget();
+    });
+    QWidget* next = current == row.end() ? grid_ : row[(current - row.begin() + 1) % row.size()];
+    next->setFocus(Qt::TabFocusReason);
+}
 
 void RosterWindow::ConnectGrid()
 {

@@ -44,6 +44,10 @@ public:
     void LayoutPanes();
     // The first update of every pane after a roster was opened or emptied.
     void OnInitialUpdate();
+    // The keyboard focus goes to the pane right of the one holding it, from
+    // the last shown pane back to the names; to the grid when no pane of the
+    // row holds it.
+    void ActivateNextPane();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

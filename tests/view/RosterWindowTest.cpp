@@ -401,6 +401,39 @@ TEST_F(RosterWindowTest, LineTotalsComeAndGoWithTheirColumn)
     EXPECT_EQ(window.Grid().width(), 0);
 }
 
+TEST_F(RosterWindowTest, TheNextPaneTakesTheFocusRoundTheRow)
+{
+    window.activateWindow();
+    window.Grid().setFocus();
+    ASSERT_TRUE(window.Grid().hasFocus());
+    struct Step {
+        bool lineTotals;
+        const QWidget* expected;
+    };
+    const Step steps[] = {
+        {true, window.LineTotals()},
+        {true, &window.Names()},
+        {true, &window.Grid()},
+        // Without the line-totals column the grid's next is the names pane.
+        {false, &window.Names()},
+        {false, &window.Grid()},
+    };
+    for (const Step& step : steps) {
+        if (window.IsLineTotalsShown() != step.lineTotals)
+            window.SetLineTotalsShown(step.lineTotals);
+        window.ActivateNextPane();
+        EXPECT_EQ(QApplication::focusWidget(), step.expected)
+            << "line totals " << (step.lineTotals ? "shown" : "hidden");
+    }
+
+    // From outside the row the focus goes to the grid.
+    window.Header().setFocusPolicy(Qt::ClickFocus);
+    window.Header().setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &window.Header());
+    window.ActivateNextPane();
+    EXPECT_EQ(QApplication::focusWidget(), &window.Grid());
+}
+
 // The panes paint through their painters at their scroll positions: a
 // scrolled pane shows its surface moved by the scroll, and the header's days
 // stand over the grid's.
