@@ -91,12 +91,13 @@ void PaintScreen(benchmark::State& state, int crews)
     marks.rowHighlight = geometry.RowHighlightRect(RosterGeometry::LineToRow(2));
     marks.dateColumn = geometry.DateColumnRect(kDays / 2 + 5, 1);
 
-    GridPaintRequest request {*doc, geometry, DisplayFonts(), DisplayColours(), clip};
-    request.marks = &marks;
+    const PaneContext context {*doc, geometry, DisplayFonts(), DisplayColours(), clip};
+    GridPaintOptions options;
+    options.marks = &marks;
     for (auto _ : state) {
         QPainter painter(&screen);
         painter.translate(-scrollX, 0);
-        PaintGrid(painter, request);
+        PaintGrid(painter, context, options);
         painter.end();
         benchmark::DoNotOptimize(screen.constBits());
     }

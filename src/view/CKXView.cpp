@@ -343,10 +343,12 @@ void CKXView::paintEvent(QPaintEvent* event)
     // The grid is painted in surface coordinates.
     painter.translate(-scroll_);
     const QRect clip = event->rect().translated(scroll_);
-    GridPaintRequest request(document_, geometry_, DisplayFonts(), DisplayColours(),
-                             {clip.left(), clip.top(), clip.left() + clip.width(), clip.top() + clip.height()});
-    request.marks = &marks_;
-    PaintGrid(painter, request);
+    GridPaintOptions options;
+    options.marks = &marks_;
+    PaintGrid(painter,
+              {document_, geometry_, DisplayFonts(), DisplayColours(),
+               {clip.left(), clip.top(), clip.left() + clip.width(), clip.top() + clip.height()}},
+              options);
 }
 
 void CKXView::resizeEvent(QResizeEvent* event)

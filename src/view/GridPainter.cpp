@@ -96,11 +96,12 @@ QRect ToQRect(const GridRect& rect)
 // One paint of the grid: what every step shares.
 class GridPaint {
 public:
-    GridPaint(QPainter& painter, const GridPaintRequest& request)
+    GridPaint(QPainter& painter, const PaneContext& context, const GridPaintOptions& options)
         : painter_(painter),
-          request_(request),
-          doc_(request.document),
-          geometry_(request.geometry),
+          context_(context),
+          options_(options),
+          doc_(context.document),
+          geometry_(context.geometry),
           start_(doc_.GetStartDate()),
           firstVisibleDay_(std::max(doc_.GetFirstVisibleDate().DaysSince(start_), 0))
     {
@@ -109,11 +110,11 @@ public:
     void Run()
     {
         days_ = DaysToDraw();
-        if (!request_.printing) {
-            painter_.fillRect(ToQRect(request_.clip), GetBrush(request_.colours, ColourSetC::kWindowBG));
+        if (!context_.printing) {
+            painter_.fillRect(ToQRect(context_.clip), GetBrush(context_.colours, ColourSetC::kWindowBG));
         }
         std::optional<QFont> savedFont;
-        SelectFont(painter_, request_.fonts, FontSlot::DataFont, savedFont);
+        SelectFont(painter_, context_.fonts, FontSlot::DataFont, savedFont);
         const QFontMetrics metrics = painter_.fontMetrics();
         metrics_ = &metrics;
         if (!days_.IsEmpty()) {
@@ -124,8 +125,8 @@ public:
         }
         // Relief markers, once the grid keeps them, are drawn here: above the
         // days, below the selection.
-        if (!request_.printing && request_.marks != nullptr)
-            PaintMarks(*request_.marks);
+        if (!context_.printing && options_.marks != nullptr)
+            PaintMarks(*options_.marks);
         metrics_ = nullptr;
     }
 
@@ -133,10 +134,10 @@ private:
     DayIndexRange DaysToDraw() const
     {
         const int dayCount = doc_.GetDayCount();
-        if (request_.printing) {
-            return {std::max(request_.pageDays.first, 0), std::min(request_.pageDays.end, dayCount)};
+        if (context_.printing) {
+            return {std::max(options_.pageDays.first, 0), std::min(options_.pageDays.end, dayCount)};
         }
-        return geometry_.DaysToPaint(request_.clip.left, request_.clip.right, dayCount);
+        return geometry_.DaysToPaint(context_.clip.left, context_.clip.right, dayCount);
     }
 
     bool IsHiddenDay(int day) const { return day < firstVisibleDay_; }
@@ -145,7 +146,7 @@ private:
     {
         const int top = geometry_.RowTop(row);
         const int h = geometry_.CellHeight();
-        return top >= request_.clip.top - 2 * h && top <= request_.clip.bottom + 2 * h;
+        return top >= context_.clip.top - 2 * h && top <= context_.clip.bottom + 2 * h;
     }
 
     // --- Backgrounds ------------------------------------------------------
@@ -154,7 +155,7 @@ private:
     {
         if (doc_.GetMajorCycleLength() <= 0)
             return false;
-        const ColourSetC& colours = request_.colours;
+        const ColourSetC& colours = context_.colours;
         for (const std::string_view key : {ColourSetC::kOddCycleBG, ColourSetC::kEvenCycleBG}) {
             const ColourEntryC& entry = colours.Lookup(key);
             if (entry.IsDefault() || entry.GetColour() == ColourFromRgb(0, 0, 0))
@@ -191,7 +192,7 @@ private:
         stripRect_ = ToQRect(geometry_.SelectionRect(days_.first, days_.end - days_.first, 0, 1));
         const int origin = stripRect_.left();
         const bool cycleColours = CycleColoursApply();
-        ColourSetC& colours = request_.colours;
+        ColourSetC& colours = context_.colours;
         const ColourVariant variants[2] = {ColourVariant::Lighter, ColourVariant::Darker};
         for (int s = 0; s < 2; ++s) {
             QImage& strip = strips_[s];
@@ -263,7 +264,7 @@ private:
         look.text.setTextFormat(Qt::PlainText);
         look.text.prepare(painter_.transform(), painter_.font());
         look.width = metrics_->horizontalAdvance(text);
-        look.colour = ToQColor(request_.colours.GetColour(person.GetDayActivityName(day)));
+        look.colour = ToQColor(context_.colours.GetColour(person.GetDayActivityName(day)));
         look.ready = true;
         return look;
     }
@@ -289,7 +290,7 @@ private:
             }
             if (code.IsNotCounted())
                 continue;
-            const bool marked = person.HasNoteOnDay(start_.AddDays(day)) || (split && !request_.printing);
+            const bool marked = person.HasNoteOnDay(start_.AddDays(day)) || (split && !context_.printing);
             if (marked)
                 painter_.drawImage(QPoint(geometry_.NoteMarkX(day), top), NoteMark());
         }
@@ -309,7 +310,7 @@ private:
     {
         if ((doc_.GetViewFlags() & CKXDoc::kShowActive) == 0)
             return false;
-        return request_.printing ? request_.printColumnTotals : doc_.ShowsColumnTotals();
+        return context_.printing ? options_.printColumnTotals : doc_.ShowsColumnTotals();
     }
 
     // Per day of the range and activity-type id, the days of the shown
@@ -381,7 +382,7 @@ private:
 
     void PaintMarks(const GridMarks& marks)
     {
-        const QRect clip = ToQRect(request_.clip);
+        const QRect clip = ToQRect(context_.clip);
         painter_.setCompositionMode(QPainter::CompositionMode_Difference);
         if (!marks.selection.IsEmpty())
             InvertRect(painter_, ToQRect(marks.selection), clip);
@@ -393,7 +394,8 @@ private:
     }
 
     QPainter& painter_;
-    const GridPaintRequest& request_;
+    const PaneContext& context_;
+    const GridPaintOptions& options_;
     const CKXDoc& doc_;
     const RosterGeometry& geometry_;
     const DateC start_;
@@ -427,14 +429,14 @@ void SetTotalTextColour(QPainter& painter, int total, int target)
         painter.setPen(QColor(0, 0, 255));
 }
 
-void PaintGrid(QPainter& painter, const GridPaintRequest& request)
+void PaintGrid(QPainter& painter, const PaneContext& context, const GridPaintOptions& options)
 {
-    if (request.clip.IsEmpty())
+    if (context.clip.IsEmpty())
         return;
     painter.save();
-    painter.setClipRect(ToQRect(request.clip), Qt::IntersectClip);
+    painter.setClipRect(ToQRect(context.clip), Qt::IntersectClip);
     painter.setBrush(Qt::NoBrush);
-    GridPaint(painter, request).Run();
+    GridPaint(painter, context, options).Run();
     painter.restore();
 }
 

@@ -114,12 +114,13 @@ protected:
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(printing ? qRgb(255, 255, 255) : kUntouched);
         QPainter painter(&image);
-        GridPaintRequest request {*doc_, geometry_, fonts_, colours_, clip.value_or(GridRect {0, 0, width, height})};
-        request.printing = printing;
-        request.pageDays = {0, kDays};
-        request.printColumnTotals = true;
-        request.marks = marks;
-        PaintGrid(painter, request);
+        const PaneContext context {*doc_, geometry_, fonts_, colours_, clip.value_or(GridRect {0, 0, width, height}),
+                                   printing};
+        GridPaintOptions options;
+        options.pageDays = {0, kDays};
+        options.printColumnTotals = true;
+        options.marks = marks;
+        PaintGrid(painter, context, options);
         painter.end();
         return image;
     }
