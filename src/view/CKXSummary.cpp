@@ -7,6 +7,7 @@
 #include "model/FontsAndColours.h"
 #include "model/TotalsItemSets.h"
 #include "view/LineTotalsPainter.h"
+#include "view/RosterRows.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -38,10 +39,9 @@ void CKXSummary::OnUpdate(UpdateHint hint, const CUpdates* changed)
         if (cell.person == nullptr || cell.person == done)
             continue;
         done = cell.person;
-        const int line = document.GetPersonLine(*cell.person);
-        if (line < 0 || document.GetPersonAtLine(line) != cell.person)
+        const int row = ShownPersonRow(document, *cell.person);
+        if (row < 0)
             continue;
-        const int row = RosterGeometry::LineToRow(line);
         InvalidateSurfaceRect({0, Geometry().RowTop(row), ScrollSize().width(), Geometry().RowTop(row + 1)});
     }
 }

@@ -10,6 +10,7 @@
 #include "model/TotalsItemSets.h"
 #include "view/GridPainter.h"
 #include "view/QtColour.h"
+#include "view/RosterRows.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -264,13 +265,9 @@ void CKXView::RepaintCells(const CUpdates& changed)
     for (const CUpdates::Cell& cell : changed) {
         const int left = geometry_.DayBoxLeft(cell.day - 1);
         const int right = geometry_.DayBoxRight(cell.day + 1);
-        if (cell.person != nullptr) {
-            const int line = document_.GetPersonLine(*cell.person);
-            if (line >= 0 && document_.GetPersonAtLine(line) == cell.person) {
-                const int row = RosterGeometry::LineToRow(line);
-                InvalidateGridRect({left, geometry_.RowTop(row), right, geometry_.RowTop(row + 1)});
-            }
-        }
+        const int row = cell.person != nullptr ? ShownPersonRow(document_, *cell.person) : -1;
+        if (row >= 0)
+            InvalidateGridRect({left, geometry_.RowTop(row), right, geometry_.RowTop(row + 1)});
         if (totalRows > 0 && (document_.GetViewFlags() & CKXDoc::kShowActive) != 0)
             InvalidateGridRect({left, totalsTop, right, totalsBottom});
     }

@@ -11,6 +11,7 @@
 #include "model/TotalsItemSets.h"
 #include "view/QtColour.h"
 #include "view/QtFontSet.h"
+#include "view/RosterRows.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -142,12 +143,7 @@ private:
 
     bool IsHiddenDay(int day) const { return day < firstVisibleDay_; }
 
-    bool RowNearClip(int row) const
-    {
-        const int top = geometry_.RowTop(row);
-        const int h = geometry_.CellHeight();
-        return top >= context_.clip.top - 2 * h && top <= context_.clip.bottom + 2 * h;
-    }
+    bool RowNearClip(int row) const { return geometry_.IsRowNearClip(row, context_.clip); }
 
     // --- Backgrounds ------------------------------------------------------
 
@@ -214,32 +210,12 @@ private:
 
     // --- People -----------------------------------------------------------
 
-    bool IsGroupShown(const PtrArrayC<RstrGroupC>& list, int index) const
-    {
-        return &list != &doc_.GetGroups() || doc_.GetGroupFilter() == -1 || doc_.GetGroupFilter() == index;
-    }
-
-    const PtrArrayC<RstrGroupC>& ShownList() const
-    {
-        const bool active = (doc_.GetViewFlags() & CKXDoc::kShowActive) != 0;
-        return active ? doc_.GetGroups() : doc_.GetRetiredGroups();
-    }
-
     void PaintPeople()
     {
-        const PtrArrayC<RstrGroupC>& list = ShownList();
-        for (int g = 0; g < list.GetCount(); ++g) {
-            if (!IsGroupShown(list, g))
-                continue;
-            for (const RstrPersonC* person : list.GetAt(g)->GetPeople()) {
-                const int line = person->GetDisplayLine();
-                if (line < 0)
-                    continue;
-                const int row = RosterGeometry::LineToRow(line);
-                if (RowNearClip(row))
-                    PaintPersonRow(*person, row);
-            }
-        }
+        ForEachRosterRow(doc_, [this](const RosterRow& row) {
+            if (row.person != nullptr && RowNearClip(row.row))
+                PaintPersonRow(*row.person, row.row);
+        });
     }
 
     // A code byte that names no activity type with bit 7 clear: a split day.
@@ -314,33 +290,31 @@ private:
     }
 
     // Per day of the range and activity-type id, the days of the shown
-    // people: a split day counts each of its activities.
+    // people (of the active list: column totals show only there): a split
+    // day counts each of its activities.
     std::vector<int> CountDays() const
     {
         const int first = std::max(days_.first, firstVisibleDay_);
         std::vector<int> counts(static_cast<std::size_t>(days_.end - days_.first) * kActivityIds, 0);
-        const PtrArrayC<RstrGroupC>& groups = doc_.GetGroups();
-        for (int g = 0; g < groups.GetCount(); ++g) {
-            if (!IsGroupShown(groups, g))
-                continue;
-            for (const RstrPersonC* person : groups.GetAt(g)->GetPeople()) {
-                const RstrDaysC& days = person->GetDays();
-                const std::span<const std::uint8_t> stored = days.GetStoredCodes();
-                const int end = std::min(days_.end, static_cast<int>(stored.size()));
-                for (int day = first; day < end; ++day) {
-                    const std::uint8_t byte = stored[static_cast<std::size_t>(day)];
-                    if ((byte & DayCodeC::kNotCountedBit) != 0)
-                        continue;
-                    int* dayCounts = &counts[static_cast<std::size_t>(day - days_.first) * kActivityIds];
-                    if (!IsSplitByte(byte)) {
-                        ++dayCounts[byte & DayCodeC::kIdMask];
-                        continue;
-                    }
-                    for (const ActivityType& activity : days.GetDayActivities(day))
-                        ++dayCounts[activity.id & DayCodeC::kIdMask];
+        ForEachRosterRow(doc_, [&](const RosterRow& row) {
+            if (row.person == nullptr)
+                return;
+            const RstrDaysC& days = row.person->GetDays();
+            const std::span<const std::uint8_t> stored = days.GetStoredCodes();
+            const int end = std::min(days_.end, static_cast<int>(stored.size()));
+            for (int day = first; day < end; ++day) {
+                const std::uint8_t byte = stored[static_cast<std::size_t>(day)];
+                if ((byte & DayCodeC::kNotCountedBit) != 0)
+                    continue;
+                int* dayCounts = &counts[static_cast<std::size_t>(day - days_.first) * kActivityIds];
+                if (!IsSplitByte(byte)) {
+                    ++dayCounts[byte & DayCodeC::kIdMask];
+                    continue;
                 }
+                for (const ActivityType& activity : days.GetDayActivities(day))
+                    ++dayCounts[activity.id & DayCodeC::kIdMask];
             }
-        }
+        });
         return counts;
     }
 

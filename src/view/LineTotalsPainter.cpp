@@ -20,14 +20,6 @@
 
 namespace korvex {
 
-namespace {
-
-// Room above and below the clip in which rows are still drawn, so that text
-// reaching over a row's edge is never cut at a repaint's border.
-constexpr int kRowMargin = 2;
-
-}  // namespace
-
 void DrawLineTotals(QPainter& painter, const PaneContext& context)
 {
     if (context.clip.IsEmpty())
@@ -44,13 +36,10 @@ void DrawLineTotals(QPainter& painter, const PaneContext& context)
     SelectFont(painter, context.fonts, FontSlot::DataFont, saved);
     const QColor colour = ToQColor(context.colours.GetColour(ColourSetC::kHeaderFG));
     const CShowItems& items = LineTotalsItems();
-    const int h = geometry.CellHeight();
-    const int top = context.clip.top - kRowMargin * h;
-    const int bottom = context.clip.bottom + kRowMargin * h;
     ForEachRosterRow(context.document, [&](const RosterRow& row) {
-        const int y = geometry.RowTop(row.row);
-        if (row.person == nullptr || y < top || y > bottom)
+        if (row.person == nullptr || !geometry.IsRowNearClip(row.row, context.clip))
             return;
+        const int y = geometry.RowTop(row.row);
         for (std::int32_t i = 0; i < items.GetShownCount(); ++i) {
             const CShowItem* item = items.GetShownItem(i);
             const std::int32_t total = row.person->GetTotal(item->GetActivityTypeId(), ActivityCounts::kAllDays);

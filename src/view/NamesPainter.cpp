@@ -25,8 +25,6 @@ namespace korvex {
 
 namespace {
 
-constexpr int kRowMargin = 2;
-
 // The colour of a member's name: the entry named by its grade, the header
 // colour for an ungraded member.
 QColor MemberColour(ColourSetC& colours, const RstrPersonC& person)
@@ -65,13 +63,10 @@ void PaintNames(QPainter& painter, const PaneContext& context, const GridRect& h
         SelectFont(painter, context.fonts, FontSlot::HeaderFont, saved);
         const QColor headerFG = ToQColor(context.colours.GetColour(ColourSetC::kHeaderFG));
         const bool showGroupNames = GetPresentationSettings().showGroupNames != 0;
-        const int h = geometry.CellHeight();
-        const int top = context.clip.top - kRowMargin * h;
-        const int bottom = context.clip.bottom + kRowMargin * h;
         ForEachRosterRow(context.document, [&](const RosterRow& row) {
-            const int y = geometry.RowTop(row.row);
-            if (y < top || y > bottom)
+            if (!geometry.IsRowNearClip(row.row, context.clip))
                 return;
+            const int y = geometry.RowTop(row.row);
             if (row.person != nullptr)
                 DrawTextAt(painter, geometry.MemberNameX(), y, ToQString(row.person->GetName()),
                            MemberColour(context.colours, *row.person));
@@ -90,34 +85,29 @@ GridRect NameHighlightRect(const CKXDoc& document, const RosterGeometry& geometr
 {
     std::string name;
     int left = 0;
-    std::int32_t line = -1;
+    int row = -1;
     if (kind == NamesRowKind::Person) {
         const RstrPersonC* person = document.GetSelectedPerson();
         if (person == nullptr)
             return {};
-        line = person->GetDisplayLine();
         // A person of a list or group not shown has no row to highlight.
-        if (line < 0 || document.GetPersonAtLine(line) != person)
-            return {};
+        row = ShownPersonRow(document, *person);
         name = person->GetName();
         left = geometry.MemberNameX();
     } else if (kind == NamesRowKind::Group) {
         const RstrGroupC* group = document.GetSelectedGroup();
         if (group == nullptr)
             return {};
-        line = group->GetDisplayLine();
-        if (line < 0 || document.GetGroupAtLine(line) != group)
-            return {};
+        row = ShownGroupRow(document, *group);
         name = group->GetName();
         left = geometry.GroupNameX();
-    } else {
-        return {};
     }
+    if (row < 0)
+        return {};
     const std::optional<QFont> font = GetQFont(fonts.GetSpec(FontSlot::HeaderFont), device);
     const QFontMetrics metrics = device != nullptr ? QFontMetrics(font.value_or(QFont()), device)
                                                    : QFontMetrics(font.value_or(QFont()));
     const int width = metrics.horizontalAdvance(ToQString(name));
-    const int row = RosterGeometry::LineToRow(line);
     return {left, geometry.RowTop(row), left + width, geometry.RowTop(row + 1)};
 }
 

@@ -98,6 +98,14 @@ public:
     // The first column-totals row under `displayLines` lines: one empty row
     // after the last line's row.
     static int ColumnTotalsFirstRow(int displayLines) { return LineToRow(displayLines) + 1; }
+    // Whether a painter draws the row for a repaint of the clip: rows whose
+    // top lies within two rows of it, so that text reaching over a row's
+    // edge is never cut at a repaint's border.
+    bool IsRowNearClip(int row, const GridRect& clip) const
+    {
+        const int top = RowTop(row);
+        return top >= clip.top - 2 * cell_.height && top <= clip.bottom + 2 * cell_.height;
+    }
 
     // --- Names and line totals ---------------------------------------------
     // Left edges of a group heading and of a member's name in the names pane.

@@ -2,6 +2,8 @@
 
 #include "model/CKXDoc.h"
 #include "model/CPresentationSettings.h"
+#include "model/RstrGroupC.h"
+#include "model/RstrPersonC.h"
 #include "view/RosterGeometry.h"
 
 namespace korvex {
@@ -27,6 +29,22 @@ void ForEachRosterRow(const CKXDoc& document, const std::function<void(const Ros
                 visit({RosterGeometry::LineToRow(person->GetDisplayLine()), &group, person});
         }
     }
+}
+
+int ShownPersonRow(const CKXDoc& document, const RstrPersonC& person)
+{
+    const std::int32_t line = document.GetPersonLine(person);
+    if (line < 0 || document.GetPersonAtLine(line) != &person)
+        return -1;
+    return RosterGeometry::LineToRow(line);
+}
+
+int ShownGroupRow(const CKXDoc& document, const RstrGroupC& group)
+{
+    const std::int32_t line = group.GetDisplayLine();
+    if (line < 0 || document.GetGroupAtLine(line) != &group)
+        return -1;
+    return RosterGeometry::LineToRow(line);
 }
 
 }  // namespace korvex

@@ -24,4 +24,10 @@ struct RosterRow {
 // puts a person on the row the grid's hit test finds it on.
 void ForEachRosterRow(const CKXDoc& document, const std::function<void(const RosterRow&)>& visit);
 
+// The row of the person, and of the group's heading, on the shown list; -1
+// when it is on none (the other list, a group the filter hides, or a line
+// number the document does not find it on).
+int ShownPersonRow(const CKXDoc& document, const RstrPersonC& person);
+int ShownGroupRow(const CKXDoc& document, const RstrGroupC& group);
+
 }  // namespace korvex
