@@ -46,19 +46,6 @@ DateC Day(std::int32_t index)
     return kStart.AddDays(index);
 }
 
-ActivityType MakeType(std::int32_t id, const std::string& name, const std::string& code, int startHour,
-                      int durationHours, bool leave = false)
-{
-    ActivityType type(name);
-    type.id = id;
-    type.code = code;
-    type.startTime = TimeC(static_cast<std::uint8_t>(startHour), 0);
-    type.duration = TimeC(static_cast<std::uint8_t>(durationHours), 0);
-    type.endTime = type.startTime.Add(type.duration);
-    type.leave = leave;
-    return type;
-}
-
 // A timed piece of a split day.
 ActivityType Piece(std::int32_t id, int startHour, int durationHours)
 {
@@ -135,14 +122,14 @@ protected:
         InstallClock(std::make_unique<FixedClock>(LocalDateTime {2014, 6, 5, 9, 30, 0}));
         ResetProcessTables();
         relLogHdrC::SetLoggedInUser("tester");
-        AddActivityType(MakeType(kDayId, "Day", "D", 7, 8));
-        AddActivityType(MakeType(kNightId, "Night", "N", 23, 8));
-        AddActivityType(MakeType(kOffId, "Off", "O", 0, 0));
-        AddActivityType(MakeType(kLeaveId, "Leave", "L", 7, 8, true));
-        AddActivityType(MakeType(kEveningId, "Evening", "E", 15, 8));
-        AddActivityType(MakeType(kMidId, "Mid", "M", 11, 8));
-        AddActivityType(MakeType(kStandbyId, "Standby", "S", 7, 8));
-        AddActivityType(MakeType(kUnavailableId, "Unavailable", "U", 0, 0, true));
+        AddActivityType(test::MakeTimedActivityType(kDayId, "Day", "D", 7, 8));
+        AddActivityType(test::MakeTimedActivityType(kNightId, "Night", "N", 23, 8));
+        AddActivityType(test::MakeTimedActivityType(kOffId, "Off", "O", 0, 0));
+        AddActivityType(test::MakeTimedActivityType(kLeaveId, "Leave", "L", 7, 8, true));
+        AddActivityType(test::MakeTimedActivityType(kEveningId, "Evening", "E", 15, 8));
+        AddActivityType(test::MakeTimedActivityType(kMidId, "Mid", "M", 11, 8));
+        AddActivityType(test::MakeTimedActivityType(kStandbyId, "Standby", "S", 7, 8));
+        AddActivityType(test::MakeTimedActivityType(kUnavailableId, "Unavailable", "U", 0, 0, true));
 
         doc_ = std::make_unique<CKXDoc>();
         doc_->SetUserRights(test::kMayEdit);
@@ -693,8 +680,8 @@ TEST_F(CKXDocEditingTest, ShiftCrewLeavesOutLeaveOffStandbyAndUnavailable)
 {
     constexpr std::int32_t kDay = 6;
     // Overlapping times, but not working activities.
-    AddActivityType(MakeType(kOffId, "Off", "O", 7, 8));
-    AddActivityType(MakeType(kUnavailableId, "Unavailable", "U", 7, 8));
+    AddActivityType(test::MakeTimedActivityType(kOffId, "Off", "O", 7, 8));
+    AddActivityType(test::MakeTimedActivityType(kUnavailableId, "Unavailable", "U", 7, 8));
     SetCodes(Bob(), kDay, "L");
     SetCodes(Cid(), kDay, "S");
     SetCodes(Dee(), kDay, "U");

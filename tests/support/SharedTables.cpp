@@ -60,6 +60,19 @@ void AddTestActivityType(std::int32_t id, const std::string& name, const std::st
     EXPECT_TRUE(AddActivityType(type)) << "activity type " << id << " refused";
 }
 
+ActivityType MakeTimedActivityType(std::int32_t id, const std::string& name, const std::string& code,
+                                   int startHour, int hours, bool leave)
+{
+    ActivityType type(name);
+    type.id = id;
+    type.code = code;
+    type.startTime = TimeC(static_cast<std::uint8_t>(startHour), 0);
+    type.duration = TimeC(static_cast<std::uint8_t>(hours), 0);
+    type.endTime = type.startTime.Add(type.duration);
+    type.leave = leave;
+    return type;
+}
+
 CleanEnvironment::CleanEnvironment()
 {
     InstallClock(std::make_unique<FixedClock>(LocalDateTime {2014, 6, 5, 9, 30, 0}));

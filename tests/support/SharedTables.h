@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ActivityType.h"
+
 #include <cstdint>
 #include <string>
 
@@ -19,6 +21,12 @@ void ResetSharedState();
 // test fails when the table refuses it.
 void AddTestActivityType(std::int32_t id, const std::string& name, const std::string& code,
                          bool leave = false);
+
+// An activity type with the id, name and code that starts on the hour and
+// lasts whole hours (0 and 0 for an untimed one), leave or not; not added
+// to the table.
+ActivityType MakeTimedActivityType(std::int32_t id, const std::string& name, const std::string& code,
+                                   int startHour, int hours, bool leave = false);
 
 // Today fixed (5 June 2014, 9:30) and the process-wide environment (the
 // relief selectors included) and INI cache emptied, while the object lives.

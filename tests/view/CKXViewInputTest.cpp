@@ -1,8 +1,5 @@
 #include "view/CKXView.h"
 
-#include "model/CIniFile.h"
-#include "model/FontSetC.h"
-#include "model/FontsAndColours.h"
 #include "model/GradeRef.h"
 #include "model/GradeTable.h"
 #include "model/ReliefLogC.h"
@@ -12,6 +9,7 @@
 #include "support/ScriptedUi.h"
 #include "support/TempFolder.h"
 #include "view/GridTestRoster.h"
+#include "view/PaneTestSupport.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -38,12 +36,7 @@ public:
     void SetUp() override
     {
         GridTestRoster::SetUp();
-        CIniFile file(folder_.File("fonts.env").string());
-        file.WriteString("DisplayFonts", "HeaderFont", "Arial,10,b");
-        file.WriteString("DisplayFonts", "HeaderFontSmall", "Arial,8");
-        file.WriteString("DisplayFonts", "DataFont", "Courier New,10");
-        file.WriteString("DisplayFonts", "DialogFont", "Arial,10");
-        DisplayFonts().SetSection("DisplayFonts", file);
+        test::UseScreenTestFonts(folder_);
         ui_ = std::make_unique<test::ScriptedUi>();
 
         frame_ = std::make_unique<QMainWindow>();

@@ -77,14 +77,7 @@ public:
     static void AddType(std::int32_t id, const std::string& name, const std::string& code, int startHour,
                         int hours, bool leave = false)
     {
-        ActivityType type(name);
-        type.id = id;
-        type.code = code;
-        type.startTime = TimeC(static_cast<std::uint8_t>(startHour), 0);
-        type.duration = TimeC(static_cast<std::uint8_t>(hours), 0);
-        type.endTime = type.startTime.Add(type.duration);
-        type.leave = leave;
-        ASSERT_TRUE(AddActivityType(type)) << code;
+        ASSERT_TRUE(AddActivityType(MakeTimedActivityType(id, name, code, startHour, hours, leave))) << code;
     }
 
     RstrPersonC& Member(RstrGroupC* group, std::int32_t index) { return *group->GetPeople().GetAt(index); }

@@ -1,10 +1,13 @@
 #include "PaneTestSupport.h"
 
 #include "model/ActivityTypeTable.h"
+#include "model/CIniFile.h"
 #include "model/ColourValue.h"
 #include "model/DateC.h"
+#include "model/FontsAndColours.h"
 #include "support/CKXDocTestAccess.h"
 #include "support/SharedTables.h"
+#include "support/TempFolder.h"
 #include "view/QtFontSet.h"
 
 #include <QFontMetrics>
@@ -26,6 +29,16 @@ FontSetC PaneTestFonts()
         fonts.GetSpec(slot).Realize();
     fonts.UpdateCellSize();
     return fonts;
+}
+
+void UseScreenTestFonts(const TempFolder& folder)
+{
+    CIniFile file(folder.File("fonts.env").string());
+    file.WriteString("DisplayFonts", "HeaderFont", "Arial,10,b");
+    file.WriteString("DisplayFonts", "HeaderFontSmall", "Arial,8");
+    file.WriteString("DisplayFonts", "DataFont", "Courier New,10");
+    file.WriteString("DisplayFonts", "DialogFont", "Arial,10");
+    DisplayFonts().SetSection("DisplayFonts", file);
 }
 
 QImage BlankPane(int width, int height)

@@ -19,9 +19,16 @@
 
 namespace korvex::test {
 
+class TempFolder;
+
 // The fonts the pane tests draw with: fixed faces and sizes realised on the
 // screen, so text widths and cells do not depend on the machine's default.
 FontSetC PaneTestFonts();
+
+// The display fonts the widget tests show the roster in, read from a
+// "DisplayFonts" section written to a file in the folder: Arial 10 bold
+// headers, Arial 8 small headers, Courier New 10 data, Arial 10 dialogs.
+void UseScreenTestFonts(const TempFolder& folder);
 
 // An image of the size, filled with a colour no pane uses, so that a pane
 // that leaves its background unpainted shows.

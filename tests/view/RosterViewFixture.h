@@ -4,7 +4,6 @@
 // active groups of people and a retired group, 60 days from Monday 2 June
 // 2014 (today is 5 June 2014 under CleanEnvironment).
 
-#include "model/CIniFile.h"
 #include "model/CKXDoc.h"
 #include "model/CPresentationSettings.h"
 #include "model/DayCodeC.h"
@@ -13,6 +12,7 @@
 #include "support/CKXDocTestAccess.h"
 #include "support/SharedTables.h"
 #include "support/TempFolder.h"
+#include "view/PaneTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +26,7 @@ protected:
     {
         AddTestActivityType(1, "Day", "D");
         AddTestActivityType(2, "Off", "O");
-        CIniFile file(folder.File("fonts.env").string());
-        file.WriteString("DisplayFonts", "HeaderFont", "Arial,10,b");
-        file.WriteString("DisplayFonts", "HeaderFontSmall", "Arial,8");
-        file.WriteString("DisplayFonts", "DataFont", "Courier New,10");
-        file.WriteString("DisplayFonts", "DialogFont", "Arial,10");
-        DisplayFonts().SetSection("DisplayFonts", file);
+        UseScreenTestFonts(folder);
         document.SetStartDate(DateC(2014, 6, 2));
         document.SetDayCount(kDays);
         // Lines: 0 "Red", 1 Ann, 2 Bob, 3 "Empty", 4 "Blue", 5 Cid, 6 Dan, 7 Eve.

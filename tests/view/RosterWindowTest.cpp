@@ -5,6 +5,7 @@
 
 #include "view/RosterWindow.h"
 
+#include "model/CIniFile.h"
 #include "model/CShowItems.h"
 #include "model/CUpdates.h"
 #include "model/RstrPersonC.h"

@@ -1,13 +1,11 @@
 #include "view/TLView.h"
 
-#include "model/CIniFile.h"
-#include "model/FontSetC.h"
-#include "model/FontsAndColours.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedUi.h"
 #include "support/TempFolder.h"
 #include "view/CKXView.h"
 #include "view/GridTestRoster.h"
+#include "view/PaneTestSupport.h"
 #include "view/RosterWindow.h"
 
 #include <QCalendarWidget>
@@ -25,12 +23,7 @@ protected:
     void SetUp() override
     {
         GridTestRoster::SetUp();
-        CIniFile file(folder_.File("fonts.env").string());
-        file.WriteString("DisplayFonts", "HeaderFont", "Arial,10,b");
-        file.WriteString("DisplayFonts", "HeaderFontSmall", "Arial,8");
-        file.WriteString("DisplayFonts", "DataFont", "Courier New,10");
-        file.WriteString("DisplayFonts", "DialogFont", "Arial,10");
-        DisplayFonts().SetSection("DisplayFonts", file);
+        test::UseScreenTestFonts(folder_);
         window_ = std::make_unique<RosterWindow>(Doc());
         window_->resize(900, 400);
         window_->show();
