@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/UpdateHint.h"
 #include "view/GridMarks.h"
-#include "view/RosterGeometry.h"
+#include "view/RosterPane.h"
 // moc cannot read the standard <compare> header the date brings in.
 #ifndef Q_MOC_RUN
 #include "view/RepeatAction.h"
@@ -11,8 +10,6 @@
 #include <QBasicTimer>
 #include <QPoint>
 #include <QRect>
-#include <QSize>
-#include <QWidget>
 
 #include <optional>
 #include <string>
@@ -23,8 +20,6 @@ namespace korvex {
 
 class ActivityType;
 class CIPEdit;
-class CKXDoc;
-class CUpdates;
 class DateC;
 class RstrPersonC;
 
@@ -36,7 +31,7 @@ class RstrPersonC;
 //
 // Everything drawn comes from the document, the geometry and the marks; the
 // marks are state painted in paintEvent, never drawn outside it.
-class CKXView : public QWidget {
+class CKXView : public RosterPane {
     Q_OBJECT
 
 public:
@@ -56,23 +51,15 @@ public:
     CKXView(const CKXView&) = delete;
     CKXView& operator=(const CKXView&) = delete;
 
-    CKXDoc& GetDocument() const { return document_; }
-    const RosterGeometry& Geometry() const { return geometry_; }
-
     // --- Marks -------------------------------------------------------------
     const GridMarks& Marks() const { return marks_; }
     // Stores the marks and repaints the old and the new rectangle of every
     // mark that changed.
     void SetMarks(const GridMarks& marks);
-    // Repaints that part of the surface (nothing outside the window).
-    void InvalidateGridRect(const GridRect& rect);
 
     // --- Geometry and scrolling -------------------------------------------
-    // The surface size, recomputed from the document (as the hints do).
-    QSize CalcScrollSize();
-    QSize ScrollSize() const { return scrollSize_; }
     QSize ClientSize() const { return size(); }
-    QPoint ScrollPosition() const { return scroll_; }
+    QPoint ScrollPosition() const { return Origin(); }
     // The largest scroll position: the surface less the window, at least 0.
     QPoint MaxScrollPosition() const;
     // Scrolls to the surface point, kept within [0, MaxScrollPosition()].
@@ -80,7 +67,7 @@ public:
     void ScrollBy(ScrollStep step);
     // A surface rectangle in widget coordinates, and a widget point on the surface.
     QRect LogicalToClient(const GridRect& rect) const;
-    QPoint ClientToLogical(const QPoint& point) const { return point + scroll_; }
+    QPoint ClientToLogical(const QPoint& point) const { return point + Origin(); }
 
     // What lies under a widget point: kHitNothing without lines; else the date
     // under it (kept within the roster) and kHitPerson with the person of
@@ -107,7 +94,6 @@ public:
     // The first update: today into view and made the current date, when the
     // roster holds today.
     void OnInitialUpdate();
-    void OnUpdate(UpdateHint hint, const CUpdates* changed);
 
     // ======================================================================
     // Selection, keyboard, mouse and the in-place editor
@@ -219,30 +205,25 @@ public:
 signals:
     // The scroll position changed (the other panes follow).
     void ScrollChanged(QPoint position);
-    // The surface size changed (the roster window lays the panes out again).
-    void ScrollSizeChanged(QSize size);
 
 protected:
+    // The surface: the grid of every day and line, or the personal totals.
+    QSize CalcScrollSize() const override;
+    void OnUpdate(UpdateHint hint, const CUpdates* changed) override;
+    // A smaller surface may leave the window past its end.
+    void OnScrollSizeChanged() override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The cell size of the display fonts with the stored characters per day.
-    void UpdateGeometry();
-    // Characters per day read again from the presentation settings.
-    void ReadCharsPerDay();
+    // The grid scrolls through ScrollTo, which keeps the position within the
+    // surface and tells the other panes.
+    using RosterPane::SetOrigin;
     void RepaintCells(const CUpdates& changed);
     bool IsPersonalTotalsMode() const;
-    int ColumnTotalRows() const;
     int DayIndex(const DateC& date) const;
 
-    CKXDoc& document_;
-    int observer_ = 0;  // the document's id of this observer
-    int charsPerDay_ = RosterGeometry::kDefaultCharsPerDay;
-    RosterGeometry geometry_;
     GridMarks marks_;
-    QSize scrollSize_;
-    QPoint scroll_;
 };
 
 }  // namespace korvex

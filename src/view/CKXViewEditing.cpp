@@ -52,13 +52,13 @@ void CKXView::ShowActivityEditor(const QString& character)
 
 bool CKXView::ApplyTypedActivity(const ActivityType& type)
 {
-    RstrPersonC* person = document_.GetSelectedPerson();
-    const DateC date = document_.GetSelectionDate();
-    const int days = document_.GetSelectionDays();
-    if (person == nullptr || days == 0 || !document_.CanChangeRoster(date, days))
+    RstrPersonC* person = GetDocument().GetSelectedPerson();
+    const DateC date = GetDocument().GetSelectionDate();
+    const int days = GetDocument().GetSelectionDays();
+    if (person == nullptr || days == 0 || !GetDocument().CanChangeRoster(date, days))
         return false;
     const std::int32_t id = type.id;
-    document_.SetDayActivity(*person, date, days, DayCodeC::FromActivity(&type));
+    GetDocument().SetDayActivity(*person, date, days, DayCodeC::FromActivity(&type));
     // The record outlives the environment's type records: it keeps the id.
     repeat_ = RepeatAction::TypedActivity(id, date, days);
     return true;
@@ -90,9 +90,9 @@ bool CKXView::OnCommand(int commandId, int value)
 
 void CKXView::OnReplaceCommand(int commandId, int value)
 {
-    RstrPersonC* person = document_.GetSelectedPerson();
-    const DateC date = document_.GetSelectionDate();
-    const int days = document_.GetSelectionDays();
+    RstrPersonC* person = GetDocument().GetSelectedPerson();
+    const DateC date = GetDocument().GetSelectionDate();
+    const int days = GetDocument().GetSelectionDays();
     if (person == nullptr || days == 0) {
         MessageUi().ShowMessage("Please select a date, or range of dates first.");
         return;
@@ -104,10 +104,10 @@ void CKXView::OnReplaceCommand(int commandId, int value)
         Beep();
         return;
     }
-    if (!document_.CanChangeRoster(date, days))
+    if (!GetDocument().CanChangeRoster(date, days))
         return;
-    const int people = document_.GetSelectionPeople();
-    if (!document_.CopyBlock(*person, people, date, days))
+    const int people = GetDocument().GetSelectionPeople();
+    if (!GetDocument().CopyBlock(*person, people, date, days))
         return;
     // The group's members from the selected person on; the list is copied
     // first, as each change tells every view.
@@ -117,7 +117,7 @@ void CKXView::OnReplaceCommand(int commandId, int value)
         selected.push_back(members.GetAt(i));
     const DayCodeC code = DayCodeC::FromActivity(type);
     for (RstrPersonC* member : selected)
-        document_.SetDayActivity(*member, date, days, code);
+        GetDocument().SetDayActivity(*member, date, days, code);
     repeat_ = RepeatAction::Command(commandId, value);
 }
 
@@ -129,7 +129,7 @@ void CKXView::RepeatLastCommand()
         return;
     // As a typed code: the right, the active list, no personal totals and no
     // relief run waiting.
-    if ((document_.GetViewFlags() & CKXDoc::kShowActive) == 0) {
+    if ((GetDocument().GetViewFlags() & CKXDoc::kShowActive) == 0) {
         Beep();
         return;
     }
@@ -145,12 +145,12 @@ void CKXView::RepeatLastCommand()
         Beep();
         return;
     }
-    RstrPersonC* person = document_.GetSelectedPerson();
-    const DateC date = document_.GetSelectionDate();
-    const int days = document_.GetSelectionDays();
-    if (days == 0 || !document_.CanChangeRoster(date, days))
+    RstrPersonC* person = GetDocument().GetSelectedPerson();
+    const DateC date = GetDocument().GetSelectionDate();
+    const int days = GetDocument().GetSelectionDays();
+    if (days == 0 || !GetDocument().CanChangeRoster(date, days))
         return;
-    document_.SetDayActivity(*person, date, days, DayCodeC::FromActivity(type));
+    GetDocument().SetDayActivity(*person, date, days, DayCodeC::FromActivity(type));
 }
 
 }  // namespace korvex

@@ -34,28 +34,28 @@ constexpr int kAutoScrollMs = 100;
 void CKXView::MarkSelection()
 {
     GridMarks marks = marks_;
-    const RstrPersonC* person = document_.GetSelectedPerson();
-    const int line = person != nullptr ? document_.GetPersonLine(*person) : -1;
+    const RstrPersonC* person = GetDocument().GetSelectedPerson();
+    const int line = person != nullptr ? GetDocument().GetPersonLine(*person) : -1;
     if (line < 0) {
         marks.selection = GridRect();
         marks.rowHighlight = GridRect();
     } else {
         const int row = RosterGeometry::LineToRow(line);
-        marks.selection = geometry_.SelectionRect(DayIndex(document_.GetSelectionDate()),
-                                                  document_.GetSelectionDays(), row,
-                                                  document_.GetSelectionPeople());
-        marks.rowHighlight = geometry_.RowHighlightRect(row);
+        marks.selection = Geometry().SelectionRect(DayIndex(GetDocument().GetSelectionDate()),
+                                                  GetDocument().GetSelectionDays(), row,
+                                                  GetDocument().GetSelectionPeople());
+        marks.rowHighlight = Geometry().RowHighlightRect(row);
     }
     SetMarks(marks);
 }
 
 void CKXView::SetSelection(RstrPersonC* person, const DateC& date, int dayCount, int peopleCount)
 {
-    const DaySpan span = ClampSelection(document_, date, dayCount);
-    document_.SelectPerson(person);
-    document_.SetSelectionDate(span.date);
-    document_.SetSelectionDays(span.days);
-    document_.SetSelectionPeople(peopleCount);
+    const DaySpan span = ClampSelection(GetDocument(), date, dayCount);
+    GetDocument().SelectPerson(person);
+    GetDocument().SetSelectionDate(span.date);
+    GetDocument().SetSelectionDays(span.days);
+    GetDocument().SetSelectionPeople(peopleCount);
     MarkSelection();
 }
 
@@ -66,33 +66,33 @@ void CKXView::SelectCell(RstrPersonC& person, const DateC& date)
 
 void CKXView::ExtendSelection(const RstrPersonC& person, const DateC& date)
 {
-    RstrPersonC* selected = document_.GetSelectedPerson();
-    const DateC first = document_.GetSelectionDate();
+    RstrPersonC* selected = GetDocument().GetSelectedPerson();
+    const DateC first = GetDocument().GetSelectionDate();
     if (selected == nullptr || date < first)
         return;
-    SetSelection(selected, first, date.DaysSince(first) + 1, ExtendedPeopleCount(document_, *selected, person));
+    SetSelection(selected, first, date.DaysSince(first) + 1, ExtendedPeopleCount(GetDocument(), *selected, person));
 }
 
 void CKXView::ClearSelection()
 {
-    if (document_.GetSelectionDays() == 0)
+    if (GetDocument().GetSelectionDays() == 0)
         return;
-    document_.SetSelectionDays(0);
-    document_.SelectPerson(nullptr);
+    GetDocument().SetSelectionDays(0);
+    GetDocument().SelectPerson(nullptr);
     MarkSelection();
 }
 
 void CKXView::SetCurrentDate(const DateC& date)
 {
-    document_.SetCurrentDate(date);
-    document_.SetCurrentDateShown(true);
+    GetDocument().SetCurrentDate(date);
+    GetDocument().SetCurrentDateShown(true);
     ExtendCurrentDate(date);
 }
 
 void CKXView::ExtendCurrentDate(const DateC& date)
 {
     GridMarks marks = marks_;
-    marks.dateColumn = geometry_.DateColumnRect(DayIndex(date), document_.IsCurrentDateShown() ? 1 : 0);
+    marks.dateColumn = Geometry().DateColumnRect(DayIndex(date), GetDocument().IsCurrentDateShown() ? 1 : 0);
     if (marks.dateColumn.IsEmpty())
         marks.dateColumn = GridRect();
     SetMarks(marks);
@@ -100,7 +100,7 @@ void CKXView::ExtendCurrentDate(const DateC& date)
 
 void CKXView::HideCurrentDate()
 {
-    document_.SetCurrentDateShown(false);
+    GetDocument().SetCurrentDateShown(false);
     GridMarks marks = marks_;
     marks.dateColumn = GridRect();
     SetMarks(marks);
@@ -108,11 +108,11 @@ void CKXView::HideCurrentDate()
 
 bool CKXView::IsInSelection(const RstrPersonC& person, const DateC& date) const
 {
-    const RstrPersonC* selected = document_.GetSelectedPerson();
-    const int days = document_.GetSelectionDays();
+    const RstrPersonC* selected = GetDocument().GetSelectedPerson();
+    const int days = GetDocument().GetSelectionDays();
     if (selected == nullptr || days == 0)
         return false;
-    const int offset = date.DaysSince(document_.GetSelectionDate());
+    const int offset = date.DaysSince(GetDocument().GetSelectionDate());
     if (offset < 0 || offset >= days)
         return false;
     if (&person == selected)
@@ -122,7 +122,7 @@ bool CKXView::IsInSelection(const RstrPersonC& person, const DateC& date) const
     const int at = person.GetGroup() == selected->GetGroup() && from >= 0
                        ? selected->GetGroup()->GetPeople().IndexOf(&person)
                        : -1;
-    return at > from && at < from + document_.GetSelectionPeople();
+    return at > from && at < from + GetDocument().GetSelectionPeople();
 }
 
 // --- Keys ----------------------------------------------------------------------------
@@ -183,10 +183,10 @@ void CKXView::keyPressEvent(QKeyEvent* event)
 
 bool CKXView::SelectFirstPersonIfNone()
 {
-    if (document_.GetSelectedPerson() != nullptr)
+    if (GetDocument().GetSelectedPerson() != nullptr)
         return false;
-    if (RstrPersonC* first = FirstShownPerson(document_))
-        SelectCell(*first, document_.GetStartDate());
+    if (RstrPersonC* first = FirstShownPerson(GetDocument()))
+        SelectCell(*first, GetDocument().GetStartDate());
     return true;
 }
 
@@ -200,23 +200,23 @@ void CKXView::OnHomeKey()
 {
     if (SelectFirstPersonIfNone())
         return;
-    if (document_.GetSelectionDate() <= document_.GetStartDate())
+    if (GetDocument().GetSelectionDate() <= GetDocument().GetStartDate())
         return;
     ScrollBy(ScrollStep::Left);
-    SelectCell(*document_.GetSelectedPerson(), document_.GetStartDate());
+    SelectCell(*GetDocument().GetSelectedPerson(), GetDocument().GetStartDate());
 }
 
 void CKXView::OnEndKey(bool shift)
 {
     if (SelectFirstPersonIfNone())
         return;
-    RstrPersonC* person = document_.GetSelectedPerson();
-    const DateC first = document_.GetSelectionDate();
-    const DateC last = LastRosterDay(document_);
-    if (first.AddDays(document_.GetSelectionDays()) > last)
+    RstrPersonC* person = GetDocument().GetSelectedPerson();
+    const DateC first = GetDocument().GetSelectionDate();
+    const DateC last = LastRosterDay(GetDocument());
+    if (first.AddDays(GetDocument().GetSelectionDays()) > last)
         return;
     if (shift)
-        SetSelection(person, first, last.DaysSince(first) + 1, document_.GetSelectionPeople());
+        SetSelection(person, first, last.DaysSince(first) + 1, GetDocument().GetSelectionPeople());
     else
         SelectCell(*person, last);
     ScrollBy(ScrollStep::Right);
@@ -226,20 +226,20 @@ void CKXView::OnLeftKey(bool shift)
 {
     if (SelectFirstPersonIfNone())
         return;
-    RstrPersonC* person = document_.GetSelectedPerson();
-    const DateC first = document_.GetSelectionDate();
-    int days = document_.GetSelectionDays();
+    RstrPersonC* person = GetDocument().GetSelectedPerson();
+    const DateC first = GetDocument().GetSelectionDate();
+    int days = GetDocument().GetSelectionDays();
     DateC date = first;
     if (shift) {
         days = std::max(days - 1, 0);
-    } else if (first > document_.GetStartDate()) {
+    } else if (first > GetDocument().GetStartDate()) {
         date = first.AddDays(-1);
         days = 1;
     }
-    if (!IsCountedDay(document_, *person, date))
+    if (!IsCountedDay(GetDocument(), *person, date))
         return;
-    if (date != first || days != document_.GetSelectionDays())
-        SetSelection(person, date, days, shift ? document_.GetSelectionPeople() : 1);
+    if (date != first || days != GetDocument().GetSelectionDays())
+        SetSelection(person, date, days, shift ? GetDocument().GetSelectionPeople() : 1);
     ShowSelectionCell(*person, date);
 }
 
@@ -247,17 +247,17 @@ void CKXView::OnRightKey(bool shift)
 {
     if (SelectFirstPersonIfNone())
         return;
-    RstrPersonC* person = document_.GetSelectedPerson();
-    const DateC first = document_.GetSelectionDate();
-    const int days = document_.GetSelectionDays();
+    RstrPersonC* person = GetDocument().GetSelectedPerson();
+    const DateC first = GetDocument().GetSelectionDate();
+    const int days = GetDocument().GetSelectionDays();
     const DateC end = first.AddDays(days);
-    if (end > LastRosterDay(document_))
+    if (end > LastRosterDay(GetDocument()))
         return;
     const DateC date = shift ? first : end;
     const int count = shift ? days + 1 : 1;
-    if (!IsCountedDay(document_, *person, date))
+    if (!IsCountedDay(GetDocument(), *person, date))
         return;
-    SetSelection(person, date, count, shift ? document_.GetSelectionPeople() : 1);
+    SetSelection(person, date, count, shift ? GetDocument().GetSelectionPeople() : 1);
     EnsureRowVisible(*person);
     EnsureDaysVisible(date.AddDays(count), 1, false);
 }
@@ -266,9 +266,9 @@ void CKXView::OnVerticalKey(int step)
 {
     if (SelectFirstPersonIfNone())
         return;
-    RstrPersonC* next = NeighbourPerson(document_, *document_.GetSelectedPerson(), step);
-    const DateC date = document_.GetSelectionDate();
-    if (next == nullptr || !IsCountedDay(document_, *next, date))
+    RstrPersonC* next = NeighbourPerson(GetDocument(), *GetDocument().GetSelectedPerson(), step);
+    const DateC date = GetDocument().GetSelectionDate();
+    if (next == nullptr || !IsCountedDay(GetDocument(), *next, date))
         return;
     SelectCell(*next, date);
     ShowSelectionCell(*next, date);
@@ -276,11 +276,11 @@ void CKXView::OnVerticalKey(int step)
 
 void CKXView::MoveCurrentDate(int step)
 {
-    const DateC current = document_.GetCurrentDate();
+    const DateC current = GetDocument().GetCurrentDate();
     if (!current.IsSet())
         return;
     const int index = DayIndex(current);
-    if (step > 0 ? index >= document_.GetDayCount() : index <= 0)
+    if (step > 0 ? index >= GetDocument().GetDayCount() : index <= 0)
         return;
     const DateC date = current.AddDays(step);
     SetCurrentDate(date);
@@ -291,19 +291,19 @@ void CKXView::MoveCurrentDate(int step)
 
 void CKXView::OnEscape()
 {
-    if (!document_.HasPendingRelief())
+    if (!GetDocument().HasPendingRelief())
         return;
     if (MessageUi().AskYesNo("Do you wish to cancel applying further reliefs?") != Answer::Yes)
         return;
     ClearSelection();
     HideCurrentDate();
-    document_.ClearPendingReliefs();
+    GetDocument().ClearPendingReliefs();
 }
 
 bool CKXView::MayTypeActivity()
 {
-    if (document_.GetSelectedPerson() == nullptr || !document_.HasUserRight(UserRight::ChangeActivities) ||
-        IsPersonalTotalsMode() || document_.HasPendingRelief()) {
+    if (GetDocument().GetSelectedPerson() == nullptr || !GetDocument().HasUserRight(UserRight::ChangeActivities) ||
+        IsPersonalTotalsMode() || GetDocument().HasPendingRelief()) {
         Beep();
         return false;
     }
@@ -340,7 +340,7 @@ void CKXView::mousePressEvent(QMouseEvent* event)
     if (hit != kHitPerson)
         return;
     const int day = DayIndex(date);
-    if (date < document_.GetFirstVisibleDate() || person->GetDayCode(day).GetId() == 0) {
+    if (date < GetDocument().GetFirstVisibleDate() || person->GetDayCode(day).GetId() == 0) {
         mouseMode_ = MouseMode::Idle;
         return;
     }
@@ -351,12 +351,12 @@ void CKXView::mousePressEvent(QMouseEvent* event)
         // Dropping the dragged days on another person comes with drag and drop.
         mouseMode_ = MouseMode::Dragging;
     } else if ((modifiers & Qt::ShiftModifier) != 0) {
-        if (document_.GetSelectionDays() != 0)
+        if (GetDocument().GetSelectionDays() != 0)
             ExtendSelection(*person, date);
-    } else if (document_.IsInReliefList(person, date, true)) {
-        document_.ChooseRelief(*person);
+    } else if (GetDocument().IsInReliefList(person, date, true)) {
+        GetDocument().ChooseRelief(*person);
         mouseMode_ = MouseMode::Idle;
-    } else if (document_.HasPendingRelief()) {
+    } else if (GetDocument().HasPendingRelief()) {
         mouseMode_ = MouseMode::Idle;
     } else {
         SelectCell(*person, date);
@@ -433,7 +433,7 @@ std::string CKXView::StatusTextAt(const QPoint& point) const
     DateC date;
     if (HitTest(point, person, date) == kHitNothing)
         return {};
-    return CellStatusText(document_, person, date);
+    return CellStatusText(GetDocument(), person, date);
 }
 
 void CKXView::ShowStatusText(const QString& text)

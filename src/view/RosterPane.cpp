@@ -38,6 +38,7 @@ void RosterPane::Refresh(UpdateHint hint)
     if (size != scrollSize_) {
         scrollSize_ = size;
         emit ScrollSizeChanged(size);
+        OnScrollSizeChanged();
     }
 }
 

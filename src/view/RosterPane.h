@@ -14,10 +14,12 @@ namespace korvex {
 class CKXDoc;
 class CUpdates;
 
-// What the date header, the names pane and the line-totals pane share: the
-// document they observe, the roster geometry of the display fonts, the
-// scroll surface with the origin the roster window gives (the surface point
-// at the pane's top left), and the window background painted under them.
+// What the panes of the roster window (the grid, the date header, the names
+// and the line totals) share: the document they observe, the roster
+// geometry of the display fonts, the scroll surface with its origin (the
+// surface point at the pane's top left: the grid's own scroll position, for
+// the other panes the one the roster window gives), and the window
+// background painted under them.
 class RosterPane : public QWidget {
     Q_OBJECT
 
@@ -45,6 +47,8 @@ signals:
 protected:
     virtual QSize CalcScrollSize() const = 0;
     virtual void OnUpdate(UpdateHint hint, const CUpdates* changed) = 0;
+    // After a new surface size was announced.
+    virtual void OnScrollSizeChanged() {}
     // Repaints that part of the surface.
     void InvalidateSurfaceRect(const GridRect& rect);
     // The shown display lines and the column-totals rows under them.

@@ -492,5 +492,24 @@ TEST_F(RosterWindowTest, EachPanePaintsItsSurfaceAtItsScrollPosition)
     EXPECT_FALSE(holdsRed(column(2)));
 }
 
+TEST_F(RosterWindowTest, ASurfaceThatShrinksPullsTheRowOfPanesBackOntoIt)
+{
+    window.resize(900, 200);
+    Settle();
+    CKXView& grid = window.Grid();
+    const int h = grid.Geometry().CellHeight();
+    grid.ScrollTo(0, 100000);
+    const int bottom = grid.MaxScrollPosition().y();
+    ASSERT_GT(bottom, 2 * h) << "the window shows less than the surface";
+    ASSERT_EQ(grid.ScrollPosition().y(), bottom);
+    document.SetShowColumnTotals(false);
+    document.UpdateAllViews(UpdateHint::DisplayChanged);
+    // Two column-totals rows fewer: the window ends where the surface now does.
+    EXPECT_EQ(grid.MaxScrollPosition().y(), bottom - 2 * h);
+    EXPECT_EQ(grid.ScrollPosition().y(), bottom - 2 * h);
+    EXPECT_EQ(window.Names().Origin().y(), bottom - 2 * h) << "the names follow";
+    EXPECT_EQ(window.VerticalBar().value(), bottom - 2 * h) << "the bar follows";
+}
+
 }  // namespace
 }  // namespace korvex
