@@ -8,6 +8,7 @@
 #include "model/RstrPersonC.h"
 #include "model/TotalsItemSets.h"
 #include "view/GridPainter.h"
+#include "view/PaneText.h"
 #include "view/RosterRows.h"
 
 #include <QPaintEvent>
@@ -17,15 +18,6 @@
 #include <algorithm>
 
 namespace korvex {
-
-namespace {
-
-QRect ToQRect(const GridRect& rect)
-{
-    return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-}
-
-}  // namespace
 
 CKXView::CKXView(CKXDoc& document, QWidget* parent) : RosterPane(document, "grid", parent)
 {

@@ -9,6 +9,7 @@
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
 #include "model/TotalsItemSets.h"
+#include "view/PaneText.h"
 #include "view/QtColour.h"
 #include "view/QtFontSet.h"
 #include "view/RosterRows.h"
@@ -87,11 +88,6 @@ void InvertFrame(QPainter& painter, const QRect& rect, const QRect& clip)
         if (r > l)
             InvertRect(painter, QRect(QPoint(r, t + 1), QPoint(r, b - 1)), clip);
     }
-}
-
-QRect ToQRect(const GridRect& rect)
-{
-    return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
 }
 
 // One paint of the grid: what every step shares.

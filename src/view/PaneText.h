@@ -3,6 +3,7 @@
 #include "view/RosterGeometry.h"
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 
 #include <string_view>
@@ -28,5 +29,9 @@ void FillPaneBackground(QPainter& painter, const GridRect& clip, int growRight, 
 void InvertRect(QPainter& painter, const GridRect& rect);
 
 QString ToQString(std::string_view text);
+
+// A surface rectangle as Qt's, and back.
+QRect ToQRect(const GridRect& rect);
+GridRect ToGridRect(const QRect& rect);
 
 }  // namespace korvex

@@ -6,6 +6,7 @@
 #include "model/FontSetC.h"
 #include "model/FontsAndColours.h"
 #include "model/TotalsItemSets.h"
+#include "view/PaneText.h"
 #include "view/QtColour.h"
 
 #include <QPainter>
@@ -52,8 +53,7 @@ void RosterPane::SetOrigin(const QPoint& origin)
 
 void RosterPane::InvalidateSurfaceRect(const GridRect& rect)
 {
-    const QRect client =
-        QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top).translated(-origin_).intersected(this->rect());
+    const QRect client = ToQRect(rect).translated(-origin_).intersected(this->rect());
     if (!client.isEmpty())
         update(client);
 }
@@ -70,8 +70,7 @@ int RosterPane::ColumnTotalRows() const
 
 GridRect RosterPane::ToSurface(const QRect& rect) const
 {
-    const QRect moved = rect.translated(origin_);
-    return {moved.left(), moved.top(), moved.left() + moved.width(), moved.top() + moved.height()};
+    return ToGridRect(rect.translated(origin_));
 }
 
 void RosterPane::FillBackground(QPainter& painter, const QRect& rect) const

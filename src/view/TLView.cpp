@@ -3,6 +3,7 @@
 #include "model/CKXDoc.h"
 #include "model/FontsAndColours.h"
 #include "view/HeaderPainter.h"
+#include "view/PaneText.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -98,9 +99,7 @@ void TLView::paintEvent(QPaintEvent* event)
     layout.lineTotalsRight = lineTotalsLeft_ + lineTotalsWidth_;
     layout.lineTotalsOffset = lineTotalsOffset_;
     // The header has no surface of its own: its window is its surface.
-    const QRect clip = event->rect();
-    PaintHeader(painter, {GetDocument(), Geometry(), DisplayFonts(), DisplayColours(),
-                          {clip.left(), clip.top(), clip.left() + clip.width(), clip.top() + clip.height()}},
+    PaintHeader(painter, {GetDocument(), Geometry(), DisplayFonts(), DisplayColours(), ToGridRect(event->rect())},
                 layout);
 }
 
