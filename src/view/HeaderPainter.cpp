@@ -248,8 +248,7 @@ void PaintHeader(QPainter& painter, const PaneContext& context, const HeaderLayo
     painter.save();
     std::optional<QFont> saved;
     SelectFont(painter, context.fonts, FontSlot::HeaderFont, saved);
-    if (!context.printing)
-        FillPaneBackground(painter, context.clip, 10, 10, ToQColor(context.colours.GetColour(ColourSetC::kWindowBG)));
+    FillPaneBackground(painter, context, 10, 10);
     if (context.document.HasLines()) {
         if (context.printing) {
             DayIndexRange days = layout.pageDays;

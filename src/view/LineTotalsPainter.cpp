@@ -26,8 +26,7 @@ void DrawLineTotals(QPainter& painter, const PaneContext& context)
         return;
     const RosterGeometry& geometry = context.geometry;
     painter.save();
-    if (!context.printing)
-        FillPaneBackground(painter, context.clip, 10, 20, ToQColor(context.colours.GetColour(ColourSetC::kWindowBG)));
+    FillPaneBackground(painter, context, 10, 20);
     if (!context.document.HasLines()) {
         painter.restore();
         return;

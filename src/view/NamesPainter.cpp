@@ -56,8 +56,7 @@ void PaintNames(QPainter& painter, const PaneContext& context, const GridRect& h
         return;
     const RosterGeometry& geometry = context.geometry;
     painter.save();
-    if (!context.printing)
-        FillPaneBackground(painter, context.clip, 10, 20, ToQColor(context.colours.GetColour(ColourSetC::kWindowBG)));
+    FillPaneBackground(painter, context, 10, 20);
     if (context.document.HasLines()) {
         std::optional<QFont> saved;
         SelectFont(painter, context.fonts, FontSlot::HeaderFont, saved);

@@ -1,5 +1,8 @@
 #include "view/PaneText.h"
 
+#include "model/ColourSetC.h"
+#include "view/QtColour.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -23,11 +26,13 @@ void DrawRule(QPainter& painter, int left, int right, int y, const QColor& colou
     painter.fillRect(left, y, right - left, 1, colour);
 }
 
-void FillPaneBackground(QPainter& painter, const GridRect& clip, int growRight, int growDown,
-                        const QColor& colour)
+void FillPaneBackground(QPainter& painter, const PaneContext& context, int growRight, int growDown)
 {
+    if (context.printing)
+        return;
+    const GridRect& clip = context.clip;
     painter.fillRect(clip.left, clip.top, clip.right - clip.left + growRight, clip.bottom - clip.top + growDown,
-                     colour);
+                     ToQColor(context.colours.GetColour(ColourSetC::kWindowBG)));
 }
 
 void InvertRect(QPainter& painter, const GridRect& rect)

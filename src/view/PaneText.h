@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/RosterGeometry.h"
+#include "view/PaneContext.h"
 
 #include <QColor>
 #include <QRect>
@@ -21,10 +21,10 @@ void DrawTextAt(QPainter& painter, int x, int top, const QString& text, const QC
 int TextWidth(const QPainter& painter, const QString& text);
 // A one-pixel horizontal rule from x = left up to, not including, right.
 void DrawRule(QPainter& painter, int left, int right, int y, const QColor& colour);
-// The pane's background: the clip grown by `growRight` and `growDown`
-// pixels, filled without an outline.
-void FillPaneBackground(QPainter& painter, const GridRect& clip, int growRight, int growDown,
-                        const QColor& colour);
+// On the screen, the pane's window background under the clip grown by
+// `growRight` and `growDown` pixels, filled without an outline; nothing on
+// a printed page.
+void FillPaneBackground(QPainter& painter, const PaneContext& context, int growRight, int growDown);
 // Inverts the pixels of the rectangle (drawing it twice leaves no trace).
 void InvertRect(QPainter& painter, const GridRect& rect);
 
