@@ -132,7 +132,7 @@ private:
     {
         const int dayCount = doc_.GetDayCount();
         if (context_.printing) {
-            return {std::max(options_.pageDays.first, 0), std::min(options_.pageDays.end, dayCount)};
+            return options_.pageDays.Within(dayCount);
         }
         return geometry_.DaysToPaint(context_.clip.left, context_.clip.right, dayCount);
     }

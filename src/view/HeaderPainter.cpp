@@ -251,10 +251,7 @@ void PaintHeader(QPainter& painter, const PaneContext& context, const HeaderLayo
     FillPaneBackground(painter, context, 10, 10);
     if (context.document.HasLines()) {
         if (context.printing) {
-            DayIndexRange days = layout.pageDays;
-            days.first = std::max(days.first, 0);
-            days.end = std::min<int>(days.end, context.document.GetDayCount());
-            DateAreaPainter(painter, context, layout, days).Paint();
+            DateAreaPainter(painter, context, layout, layout.pageDays.Within(context.document.GetDayCount())).Paint();
         } else {
             PaintScreenDateArea(painter, context, layout);
             if (layout.lineTotalsShown)

@@ -27,6 +27,8 @@ struct DayIndexRange {
     int end = 0;
 
     bool IsEmpty() const { return end <= first; }
+    // The part of the run within the roster's days [0, dayCount).
+    DayIndexRange Within(int dayCount) const { return {std::max(first, 0), std::min(end, dayCount)}; }
     friend bool operator==(const DayIndexRange&, const DayIndexRange&) = default;
 };
 

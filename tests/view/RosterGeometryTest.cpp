@@ -61,6 +61,25 @@ TEST(RosterGeometryTest, RowsAndLinesAboveTheSurfaceAreNegative)
     EXPECT_EQ(RosterGeometry::LineToRow(4), 5);
 }
 
+TEST(RosterGeometryTest, APageRunIsCutToTheRostersDays)
+{
+    struct Case {
+        const char* what;
+        DayIndexRange run;
+        DayIndexRange expected;
+    };
+    const Case cases[] = {
+        {"inside", {3, 10}, {3, 10}},
+        {"from before day 0", {-4, 5}, {0, 5}},
+        {"past the last day", {25, 40}, {25, 30}},
+        {"beyond the roster", {35, 40}, {35, 30}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.run.Within(30), c.expected) << c.what;
+    }
+    EXPECT_TRUE((DayIndexRange {35, 40}).Within(30).IsEmpty());
+}
+
 TEST(RosterGeometryTest, PaintedDaysCoverTheClipWithTwoDaysEachSide)
 {
     const RosterGeometry geometry({10, 16}, 2, 20);
