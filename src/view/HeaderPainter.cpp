@@ -36,12 +36,6 @@ constexpr int kMidMonthDay = 15;
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 
-int FloorDiv(int value, int divisor)
-{
-    const int quotient = value / divisor;
-    return (value % divisor != 0 && (value < 0) != (divisor < 0)) ? quotient - 1 : quotient;
-}
-
 // The long cycle the marks follow: the selected person's group pattern, or
 // the roster's long cycle from day 0. A length of 0 shows no marks.
 struct LongCycle {

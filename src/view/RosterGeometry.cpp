@@ -5,17 +5,11 @@
 
 namespace korvex {
 
-namespace {
-
-// Division rounding towards minus infinity, so points left of or above the
-// surface fall in negative days and rows rather than in day or row 0.
 int FloorDiv(int value, int divisor)
 {
     const int quotient = value / divisor;
     return (value % divisor != 0 && (value < 0) != (divisor < 0)) ? quotient - 1 : quotient;
 }
-
-}  // namespace
 
 RosterGeometry::RosterGeometry(CellSize cell, int charsPerDay, int nameColWidth)
     : cell_{std::max(cell.width, 1), std::max(cell.height, 1)},

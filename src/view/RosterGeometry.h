@@ -9,6 +9,11 @@ namespace korvex {
 class CPresentationSettings;
 class FontSetC;
 
+// Division rounding towards minus infinity, so points left of or above a
+// surface fall in negative days and rows rather than in day or row 0 (and a
+// day before a cycle's first day in the cycle before it).
+int FloorDiv(int value, int divisor);
+
 // A rectangle in the coordinates of a pane's whole scroll surface (not of its
 // window): left and top inside, right and bottom outside.
 struct GridRect {
