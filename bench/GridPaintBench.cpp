@@ -15,6 +15,7 @@
 #include "model/RstrPersonC.h"
 #include "model/RstrTemplateC.h"
 #include "model/TemplateList.h"
+#include "support/PersonDaysTestAccess.h"
 #include "support/SharedTables.h"
 #include "view/GridMarks.h"
 #include "view/GridPainter.h"
@@ -67,7 +68,7 @@ std::unique_ptr<CKXDoc> MakeRoster(int crews)
             RstrPersonC* person =
                 group->AddPerson(std::make_unique<RstrPersonC>(group, "Person " + std::to_string(p + 1), first, kDays));
             for (int day = 0; day < kDays; ++day)
-                person->SetDayCode(model.GetPeople().GetAt(p)->GetDayCode(day), day);
+                PersonDaysTestAccess::SetDayCode(*person, model.GetPeople().GetAt(p)->GetDayCode(day), day);
         }
     }
     doc->RecalcAllTotals();

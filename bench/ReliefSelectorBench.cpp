@@ -13,6 +13,7 @@
 #include "model/RstrPersonC.h"
 #include "platform/Clock.h"
 #include "support/CKXDocTestAccess.h"
+#include "support/PersonDaysTestAccess.h"
 #include "support/SharedTables.h"
 
 #include <benchmark/benchmark.h>
@@ -64,7 +65,8 @@ std::unique_ptr<CKXDoc> MakeRoster()
                 std::make_unique<RstrPersonC>(group, "P" + std::to_string(g) + "_" + std::to_string(p), kStart, kDays));
             for (std::int32_t day = 0; day < kDays; ++day) {
                 const char letter = (day + p) % 23 == 0 ? 'O' : rota[(day + g) % 14];
-                person->SetDayCode(DayCodeC::FromActivity(FindActivityTypeByCode(std::string(1, letter))), day);
+                PersonDaysTestAccess::SetDayCode(
+                    *person, DayCodeC::FromActivity(FindActivityTypeByCode(std::string(1, letter))), day);
             }
         }
     }

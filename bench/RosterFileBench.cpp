@@ -29,6 +29,7 @@
 #include "platform/Archive.h"
 #include "PlainFileBaseline.h"
 #include "support/CKXDocTestAccess.h"
+#include "support/PersonDaysTestAccess.h"
 #include "support/SharedTables.h"
 
 #include <benchmark/benchmark.h>
@@ -119,7 +120,8 @@ std::unique_ptr<CKXDoc> MakeRoster()
             RstrPersonC* person = group->AddPerson(std::make_unique<RstrPersonC>(
                 group, fmt::format("Person {}", index + 1), document->GetStartDate(), kDays));
             for (std::int32_t day = 0; day < kDays; ++day)
-                person->SetDayCode(DayCodeC(static_cast<std::uint8_t>(1 + (day + index) % 5)), day);
+                PersonDaysTestAccess::SetDayCode(*person, DayCodeC(static_cast<std::uint8_t>(1 + (day + index) % 5)),
+                                                 day);
             person->SetGrade(GradeRef(index % 2));
             person->SetFullName(fmt::format("Full name of person {}", index + 1));
             person->SetCompanyId(fmt::format("E{}", 10000 + index));

@@ -19,6 +19,7 @@
 #include "model/ActivityTypeTable.h"
 #include "model/TimebaseC.h"
 #include "model/UserRight.h"
+#include "support/PersonDaysTestAccess.h"
 #include "support/SharedTables.h"
 #include "view/CKXView.h"
 #include "view/RosterWindow.h"
@@ -84,7 +85,7 @@ std::unique_ptr<CKXDoc> MakeRoster()
             RstrPersonC* person =
                 group->AddPerson(std::make_unique<RstrPersonC>(group, "Person " + std::to_string(p + 1), first, kDays));
             for (int day = 0; day < kDays; ++day)
-                person->SetDayCode(pattern[(day + g + p) % 7], day);
+                PersonDaysTestAccess::SetDayCode(*person, pattern[(day + g + p) % 7], day);
         }
     }
     doc->SetTotalsPeriod(first, first.AddDays(kDays - 1));

@@ -97,7 +97,7 @@ public:
     // Moves the excess of the day to the replacement, one holder per grade
     // per turn, from the highest grade, until the excess is gone or a whole
     // turn finds nobody.
-    void Cap(std::int32_t day, std::int32_t excess, DayCodeC replacement)
+    void Cap(std::int32_t day, std::int32_t excess, DayCodeC replacement, DayWriteKey key)
     {
         std::vector<std::size_t> walk(lists_.size(), 0);
         bool moved = true;
@@ -106,7 +106,7 @@ public:
             for (std::size_t grade = 0; grade < lists_.size() && excess > 0; ++grade) {
                 RstrPersonC* holder = NextHolder(grade, walk[grade], day);
                 if (holder != nullptr) {
-                    holder->SetDayCode(replacement, day);
+                    holder->SetDayCode(replacement, day, key);
                     --excess;
                     moved = true;
                 }
@@ -185,7 +185,7 @@ void CCustOverflow::Customise(CKXDoc& document, std::int32_t from, std::int32_t 
     for (std::int32_t day = from; day < end; ++day) {
         const std::int64_t excess = std::int64_t {run.CountHolders(day)} - maximum_;
         if (excess > 0) {
-            run.Cap(day, static_cast<std::int32_t>(excess), replacement);
+            run.Cap(day, static_cast<std::int32_t>(excess), replacement, DayWriteKey {});
         }
         if (day != 0 && cycleLength != 0 && day % cycleLength == 0) {
             run.CountCycle(std::max(day - cycleLength, from), day);

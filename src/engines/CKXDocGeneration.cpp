@@ -223,9 +223,10 @@ bool IsSameCode(std::string_view a, std::string_view b)
 
 // Passes days [first, end) of the person through the customisation. With
 // `mayHoldSplitDays` clear the caller has just written every day of the
-// range, so none of them can be a split day.
+// range, so none of them can be a split day. The document's operation that
+// runs it hands it the key to the days.
 bool CustomiseDays(const CKXDoc& document, RstrPersonC& person, const LineSource& source, std::int32_t first,
-                   std::int32_t end, bool mayHoldSplitDays)
+                   std::int32_t end, bool mayHoldSplitDays, DayWriteKey key)
 {
     if (first >= end) {
         return true;
@@ -261,7 +262,7 @@ bool CustomiseDays(const CKXDoc& document, RstrPersonC& person, const LineSource
                          result, person.GetName(), context.date.GetText(), type->code);
             return false;
         }
-        person.SetDayCode(DayCodeC::FromActivity(customised), first);
+        person.SetDayCode(DayCodeC::FromActivity(customised), first, key);
     }
     return true;
 }
@@ -460,7 +461,7 @@ bool CKXDoc::GenerateLine(RstrPersonC* person, std::int32_t group, std::int32_t 
     if (source.record == nullptr) {
         const DayCodeC off = GetOffCode();
         for (std::int32_t day = from; day < to; ++day) {
-            person->SetDayCode(off, day);
+            person->SetDayCode(off, day, DayWriteKey {});
         }
         return true;
     }
@@ -479,7 +480,7 @@ bool CKXDoc::GenerateLine(RstrPersonC* person, std::int32_t group, std::int32_t 
             context.date = settings_.startDate.AddDays(day);
             code = types.CodeFor(filter->Apply(context));
         }
-        person->SetDayCode(code, day);
+        person->SetDayCode(code, day, DayWriteKey {});
     }
     return true;
 }
@@ -509,7 +510,7 @@ bool CKXDoc::GenerateRange(std::int32_t from, std::int32_t count)
         if (source.record == nullptr || source.record->customisation == nullptr) {
             continue;
         }
-        if (!CustomiseDays(*this, *person, source, start, std::min(to, person->GetDayCount()), false)) {
+        if (!CustomiseDays(*this, *person, source, start, std::min(to, person->GetDayCount()), false, DayWriteKey {})) {
             return false;
         }
     }
@@ -544,7 +545,7 @@ bool CKXDoc::ApplyCustomisation(RstrPersonC* person, std::int32_t from, std::int
     const std::int32_t first = std::max(from, 0);
     const std::int32_t end =
         static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t {from} + count, person->GetDayCount()));
-    return CustomiseDays(*this, *person, source, first, end, true);
+    return CustomiseDays(*this, *person, source, first, end, true, DayWriteKey {});
 }
 
 }  // namespace korvex

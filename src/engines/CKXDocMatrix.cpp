@@ -63,14 +63,15 @@ bool ReadMatrix(std::string_view text, std::vector<MatrixRow>& rows)
 // Days [from, end) of the person that the row marks off become Off. Day k
 // of the range reads column (k mod w - k div w) mod w, so the range starts
 // at column 0 and the columns shift by one every w days.
-void ApplyRow(RstrPersonC& person, const MatrixRow& row, std::int32_t from, std::int32_t end, DayCodeC off)
+void ApplyRow(RstrPersonC& person, const MatrixRow& row, std::int32_t from, std::int32_t end, DayCodeC off,
+              DayWriteKey key)
 {
     const std::int32_t width = static_cast<std::int32_t>(row.size());
     for (std::int32_t day = from; day < end; ++day) {
         const std::int32_t k = day - from;
         const std::int32_t column = PositiveModulo(k % width - k / width, width);
         if (row[static_cast<std::size_t>(column)]) {
-            person.SetDayCode(off, day);
+            person.SetDayCode(off, day, key);
         }
     }
 }
@@ -92,7 +93,7 @@ bool CKXDoc::ApplyMatrixPatternAll(std::int32_t from, std::int32_t end)
         const PtrArrayC<RstrPersonC>& people = groups_.GetAt(group)->GetPeople();
         for (std::int32_t position = 0; position < people.GetCount(); ++position) {
             const MatrixRow& row = rows[static_cast<std::size_t>(position) % rows.size()];
-            ApplyRow(*people.GetAt(position), row, from, end, off);
+            ApplyRow(*people.GetAt(position), row, from, end, off, DayWriteKey {});
         }
     }
     return true;
@@ -113,7 +114,7 @@ bool CKXDoc::ApplyMatrixPattern(RstrPersonC* person, std::int32_t from, std::int
         return false;
     }
     const std::int32_t position = std::max(0, groups_.GetAt(group)->GetPeople().IndexOf(person));
-    ApplyRow(*person, rows[static_cast<std::size_t>(position) % rows.size()], from, end, GetOffCode());
+    ApplyRow(*person, rows[static_cast<std::size_t>(position) % rows.size()], from, end, GetOffCode(), DayWriteKey {});
     return true;
 }
 

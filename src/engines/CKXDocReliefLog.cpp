@@ -52,7 +52,7 @@ void RemoveChangeNotes(RstrPersonC& person, const DateC& date)
 // goes with the revert. True when the person's day was reverted; the
 // reliever then joins the people changed.
 bool RevertLoggedDay(CKXDoc& document, RstrPersonC& person, std::int32_t day,
-                     const relLogEntC& entry, std::vector<RstrPersonC*>& changed)
+                     const relLogEntC& entry, std::vector<RstrPersonC*>& changed, DayWriteKey key)
 {
     const DateC date = document.GetStartDate().AddDays(day);
     if (IsOutsideLine(person, day, date))
@@ -67,10 +67,10 @@ bool RevertLoggedDay(CKXDoc& document, RstrPersonC& person, std::int32_t day,
             reliever = nullptr;
     }
 
-    person.SetDayCode(entry.GetAbsentCode(), day);
+    person.SetDayCode(entry.GetAbsentCode(), day, key);
     RemoveChangeNotes(person, date);
     if (reliever != nullptr) {
-        reliever->SetDayCode(entry.GetRelieverCode(), day);
+        reliever->SetDayCode(entry.GetRelieverCode(), day, key);
         changed.push_back(reliever);
     }
     return true;
@@ -104,7 +104,7 @@ bool CKXDoc::ReinstateReliefs(RstrPersonC& person, const DateC& first, std::int3
         // The header covers every day of the range, so each has its entry.
         for (std::int32_t day = firstDay; day < firstDay + count; ++day) {
             const relLogEntC& entry = *header->GetEntryForDay(day);
-            if (!entry.IsSkipped() && RevertLoggedDay(*this, person, day, entry, edit.people))
+            if (!entry.IsSkipped() && RevertLoggedDay(*this, person, day, entry, edit.people, DayWriteKey {}))
                 restored = true;
         }
         reliefLog_->Remove(header);

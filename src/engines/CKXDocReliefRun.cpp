@@ -192,10 +192,10 @@ std::optional<DayCodeC> CKXDoc::SetOneDay(RstrPersonC& person, std::int32_t day,
     const DayCodeC oldCode = person.GetDayCode(day);
     // The customisation is tried on the new code and the day put back, so
     // that the user decides which code is set.
-    person.SetDayCode(code, day);
+    person.SetDayCode(code, day, DayWriteKey {});
     ApplyCustomisation(&person, day, 1, -1);
     const DayCodeC customised = person.GetDayCode(day);
-    person.SetDayCode(oldCode, day);
+    person.SetDayCode(oldCode, day, DayWriteKey {});
     DayCodeC chosen = code;
     if (customised != code) {
         const std::string question =
@@ -216,9 +216,9 @@ void CKXDoc::KeepDayOff(RstrPersonC& person, std::int32_t day, DayCodeC oldCode)
         return;
     const ActivityType& unavailable = GetSpecialActivityType(ActivityRole::Unavailable);
     if (settings_.useUnavailable && unavailable.id != 0)
-        person.SetDayCode(DayCodeC::FromActivity(&unavailable), day);
+        person.SetDayCode(DayCodeC::FromActivity(&unavailable), day, DayWriteKey {});
     else
-        person.SetDayCode(GetOffCode(), day);
+        person.SetDayCode(GetOffCode(), day, DayWriteKey {});
 }
 
 // --- The queue ---------------------------------------------------------------------
@@ -430,7 +430,7 @@ bool CKXDoc::ApplyReliever(RstrPersonC& absent, RstrPersonC& reliever, DayCodeC 
         return false;
     if (IsOnLine(reliever, day)) {
         if (const ActivityType* relief = ReliefActivityOf(absentOld)) {
-            reliever.SetDayCode(DayCodeC::FromActivity(relief), day);
+            reliever.SetDayCode(DayCodeC::FromActivity(relief), day, DayWriteKey {});
         } else {
             ShowMessageF("Warning, no relief has been defined for shift (%s). No relief is generated.",
                          CodeText(absentOld));

@@ -287,7 +287,7 @@ bool CKXDoc::ChangeDayCode(RstrPersonC& person, DayCodeC code, std::int32_t day)
         newActivities.push_back(*type);
     if (!RecordFormalChange(person, day, oldActivities, newActivities))
         return false;
-    person.SetDayCode(code, day);
+    person.SetDayCode(code, day, DayWriteKey {});
     return true;
 }
 
@@ -303,7 +303,7 @@ bool CKXDoc::SplitDayActivity(RstrPersonC& person, const DateC& date)
     if (!CanChangeRoster(date, 1))
         return false;
 
-    RstrDaysC& line = person.GetDays();
+    RstrDaysC& line = person.EditDays(DayWriteKey {});
     const std::vector<ActivityType> oldActivities = line.GetDayActivities(day);
     const std::optional<std::vector<ActivityType>> edited = DayUi().EditDayActivities(oldActivities);
     if (!edited)

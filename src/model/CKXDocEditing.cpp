@@ -197,8 +197,8 @@ bool CKXDoc::MoveDays(RstrPersonC& source, RstrPersonC& target, const DateC& fir
     for (std::int32_t day = range.first; day < range.first + range.count; ++day) {
         const DayContent moved = TakeDay(source.GetDays(), day);
         const DayContent left = exchange ? TakeDay(target.GetDays(), day) : DayContent {BlankCode(), {}};
-        PutDay(target.GetDays(), day, moved);
-        PutDay(source.GetDays(), day, left);
+        PutDay(target.EditDays(DayWriteKey {}), day, moved);
+        PutDay(source.EditDays(DayWriteKey {}), day, left);
     }
     FinishEdit(DayEdit::Days({&source, &target}));
     return true;
@@ -294,7 +294,7 @@ bool CKXDoc::CutBlock(RstrPersonC& person, std::int32_t people, const DateC& fir
         auto header = std::make_unique<relLogHdrC>(member, range.first);
         for (std::int32_t day = range.first; day < range.first + range.count; ++day) {
             header->AddEntry(member.GetDayCode(day), nullptr, DayCodeC(0));
-            member.SetDayCode(off, day);
+            member.SetDayCode(off, day, DayWriteKey {});
         }
         reliefLog_->Add(std::move(header));
         edit.people.push_back(&member);
@@ -335,7 +335,7 @@ bool CKXDoc::PasteBlock(RstrPersonC& person, const DateC& first)
         auto header = std::make_unique<relLogHdrC>(member, range.first);
         for (std::int32_t k = 0; k < range.count; ++k) {
             header->AddEntry(member.GetDayCode(range.first + k), nullptr, DayCodeC(0));
-            PutDay(member.GetDays(), range.first + k, TakeDay(line, k));
+            PutDay(member.EditDays(DayWriteKey {}), range.first + k, TakeDay(line, k));
         }
         reliefLog_->Add(std::move(header));
         edit.people.push_back(&member);

@@ -194,12 +194,12 @@ bool CKXDoc::MovePerson(RstrPersonC& person, RstrGroupC& target, const RstrPerso
             if (!kept.IsSplitDay(day) && StoredByte(kept, day) == StoredByte(regenerated.GetDays(), day))
                 continue;
             // The user or a relief changed the day: it goes with the person.
-            moved->SetDayCode(DayCodeC(StoredByte(kept, day)), day);
+            moved->SetDayCode(DayCodeC(StoredByte(kept, day)), day, DayWriteKey {});
             const auto pieces = std::find_if(keptPieces.begin(), keptPieces.end(),
                                              [day](const auto& entry) { return entry.first == day; });
             if (pieces != keptPieces.end()) {
                 for (const ActivityType& piece : pieces->second)
-                    moved->GetDays().AddDayActivity(day, piece);
+                    moved->EditDays(DayWriteKey {}).AddDayActivity(day, piece);
             }
             carriedOver = true;
         }
@@ -242,7 +242,7 @@ void CKXDoc::SetCountedFrom(RstrPersonC& person, std::int32_t from, bool counted
 {
     // A date before the roster's start counts from its first day.
     for (std::int32_t day = std::max(0, from); day < person.GetDayCount(); ++day)
-        person.GetDays().SetCounted(day, counted);
+        person.EditDays(DayWriteKey {}).SetCounted(day, counted);
 }
 
 void CKXDoc::RenamePerson(RstrPersonC& person, std::string newName)

@@ -19,8 +19,22 @@
 namespace korvex {
 
 class Archive;
+class CCustOverflow;
+class CKXDoc;
+class PersonDaysTestAccess;
 class RstrGroupC;
 class TotalsLookup;
+
+// Opens a person's day line for writing. Only the document, whose operations
+// finish every edit (recalculation, change log, checks), and the overflow
+// customisation step it runs can make one; the test access makes one for
+// fixtures. A reader holding a person cannot write a day.
+class DayWriteKey {
+    DayWriteKey() = default;
+    friend class CCustOverflow;
+    friend class CKXDoc;
+    friend class PersonDaysTestAccess;
+};
 
 // One person of a roster: name, day line, grade, group, personal details,
 // notes and skills.
@@ -45,15 +59,16 @@ public:
     const std::string& GetName() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
-    RstrDaysC& GetDays() { return days_; }
     const RstrDaysC& GetDays() const { return days_; }
+    // The day line for writing, for the holder of a key.
+    RstrDaysC& EditDays(DayWriteKey) { return days_; }
     DateC GetStartDate() const { return days_.GetStartDate(); }
     void SetStartDate(DateC date) { days_.SetStartDate(date); }
     DateC GetEndDate() const { return days_.GetEndDate(); }
     void SetEndDate(DateC date) { days_.SetEndDate(date); }
     std::int32_t GetDayCount() const { return days_.GetDayCount(); }
     DayCodeC GetDayCode(std::int32_t day) const { return days_.GetCode(day); }
-    void SetDayCode(DayCodeC code, std::int32_t day) { days_.SetCode(code, day); }
+    void SetDayCode(DayCodeC code, std::int32_t day, DayWriteKey) { days_.SetCode(code, day); }
     // The day's activity type's code, or with `display` its display code
     // (the code when it has none); empty when the day names no type.
     std::string GetDayCodeText(std::int32_t day, bool display) const;

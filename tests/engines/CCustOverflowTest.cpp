@@ -11,6 +11,7 @@
 #include "model/TemplateList.h"
 #include "platform/Clock.h"
 #include "support/CKXDocTestAccess.h"
+#include "support/PersonDaysTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 
@@ -75,7 +76,8 @@ protected:
                     static_cast<std::int32_t>(days.size())));
                 for (std::size_t day = 0; day < days.size(); ++day) {
                     const ActivityType* type = FindActivityTypeByCode(std::string(1, days[day]));
-                    person->SetDayCode(DayCodeC::FromActivity(type), static_cast<std::int32_t>(day));
+                    PersonDaysTestAccess::SetDayCode(*person, DayCodeC::FromActivity(type),
+                                                     static_cast<std::int32_t>(day));
                 }
                 if (std::string(spec.grade) != "-") {
                     person->SetGrade(GradeRef(std::string_view(spec.grade)));
@@ -191,7 +193,7 @@ TEST_F(CCustOverflowTest, SplitDaysHoldNoCode)
 {
     Build({{{"A", "N"}, {"A", "N"}}});
     RstrPersonC& first = *document->GetGroups().GetAt(0)->GetPeople().GetAt(0);
-    first.GetDays().AddDayActivity(0, *FindActivityTypeByCode("N"));
+    PersonDaysTestAccess::Days(first).AddDayActivity(0, *FindActivityTypeByCode("N"));
     CCustOverflow("N", "R", 0).Customise(*document, 0, 1);
     EXPECT_TRUE(first.GetDays().IsSplitDay(0)) << "the split day keeps its pieces";
     EXPECT_EQ(AllDays()[1], "R");

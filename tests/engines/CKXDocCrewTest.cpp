@@ -6,6 +6,7 @@
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
 #include "support/CKXDocTestAccess.h"
+#include "support/PersonDaysTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 
@@ -66,7 +67,7 @@ protected:
                 RstrPersonC* person = group->AddPerson(std::make_unique<RstrPersonC>(
                     group, "P" + std::to_string(g + 1) + std::to_string(p + 1), kStart, kDays));
                 const ActivityType* type = FindActivityTypeByCode(std::string(1, spec.codes[p]));
-                person->SetDayCode(DayCodeC::FromActivity(type), day);
+                PersonDaysTestAccess::SetDayCode(*person, DayCodeC::FromActivity(type), day);
                 const char grade = p < spec.grades.size() ? spec.grades[p] : '-';
                 if (grade != '-') {
                     person->SetGrade(GradeRef(std::string(1, grade)));
@@ -134,9 +135,9 @@ TEST_F(CKXDocCrewTest, DaysWithoutAnActivityTypeHoldNoCode)
     Build({{"N.N", ""}, {"NN", ""}});
     RstrPersonC* person = document.GetGroups().GetAt(0)->GetPeople().GetAt(1);
     EXPECT_EQ(Crew("N", 1, 0, 0), 2);
-    person->SetDayCode(DayCodeC(50), 0);  // an id no type has
+    PersonDaysTestAccess::SetDayCode(*person, DayCodeC(50), 0);  // an id no type has
     EXPECT_EQ(Crew("N", 1, 0, 0), 2);
-    person->SetDayCode(DayCodeC::FromActivity(FindActivityTypeByCode("N")), 0);
+    PersonDaysTestAccess::SetDayCode(*person, DayCodeC::FromActivity(FindActivityTypeByCode("N")), 0);
     EXPECT_EQ(Crew("N", 1, 0, 0), 3);
 }
 

@@ -13,6 +13,7 @@
 #include "model/WorkCountCache.h"
 #include "platform/Clock.h"
 #include "support/CKXDocTestAccess.h"
+#include "support/PersonDaysTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 
@@ -427,7 +428,7 @@ TEST_F(CKXDocGenerationTest, ExtendingGeneratesOnlyTheNewDays)
 {
     Build({2});
     ASSERT_TRUE(Generate(MakeTemplate({{"D N O", 0}}, 1, false), 100));
-    Person(0, 0).SetDayCode(DayCodeC(5), 50);  // an edit that must survive
+    PersonDaysTestAccess::SetDayCode(Person(0, 0), DayCodeC(5), 50);  // an edit that must survive
     // A person who joined later, with a shorter line.
     RstrGroupC& group = *document->GetGroups().GetAt(0);
     RstrPersonC& late = *group.AddPerson(std::make_unique<RstrPersonC>(&group, "Late", kStart, 60));
@@ -503,10 +504,10 @@ TEST_F(CKXDocGenerationTest, ApplyCustomisationLeavesOtherDaysAlone)
     document->ApplyTemplate(MakeTemplate({{"D", 0, 0, -1, "if (%sym = D) put N; if (%sym = O) put X;"}}, 1, false));
     RstrPersonC& person = Person(0, 0);
     person.SetLength(4);
-    person.SetDayCode(DayCodeC::FromActivity(GetActivityType(kDay), true), 0);  // not counted
-    person.GetDays().AddDayActivity(1, *GetActivityType(kDay));                // split day
-    person.SetDayCode(DayCodeC(99), 2);                                          // names no type
-    person.SetDayCode(DayCodeC(kDay), 3);
+    PersonDaysTestAccess::SetDayCode(person, DayCodeC::FromActivity(GetActivityType(kDay), true), 0);  // not counted
+    PersonDaysTestAccess::Days(person).AddDayActivity(1, *GetActivityType(kDay));                      // split day
+    PersonDaysTestAccess::SetDayCode(person, DayCodeC(99), 2);                                         // names no type
+    PersonDaysTestAccess::SetDayCode(person, DayCodeC(kDay), 3);
     EXPECT_TRUE(document->ApplyCustomisation(&person, 0, 10, -1));
     EXPECT_EQ(person.GetDayCode(0).GetByte(), 0x80 | kDay);
     EXPECT_TRUE(person.GetDays().IsSplitDay(1));
@@ -539,8 +540,8 @@ TEST_F(CKXDocGenerationTest, CustomisedCodeIsTheFirstTypeBearingIt)
     document->ApplyTemplate(MakeTemplate({{"D", 0, 0, -1, "if (%sym = D) put D;"}}, 1, false));
     RstrPersonC& person = Person(0, 0);
     person.SetLength(2);
-    person.SetDayCode(DayCodeC(20), 0);
-    person.SetDayCode(DayCodeC(kDay), 1);
+    PersonDaysTestAccess::SetDayCode(person, DayCodeC(20), 0);
+    PersonDaysTestAccess::SetDayCode(person, DayCodeC(kDay), 1);
     EXPECT_TRUE(document->ApplyCustomisation(&person, 0, 2, -1));
     EXPECT_EQ(person.GetDayCode(0).GetByte(), kDay);
     EXPECT_EQ(person.GetDayCode(1).GetByte(), kDay);

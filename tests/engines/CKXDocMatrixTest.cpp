@@ -10,6 +10,7 @@
 #include "model/TemplateList.h"
 #include "platform/Clock.h"
 #include "support/CKXDocTestAccess.h"
+#include "support/PersonDaysTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 
@@ -92,7 +93,7 @@ protected:
                 RstrPersonC* person = group->AddPerson(
                     std::make_unique<RstrPersonC>(group, "P" + std::to_string(p + 1), kStart, days));
                 for (std::int32_t i = 0; i < days; ++i) {
-                    person->SetDayCode(day, i);
+                    PersonDaysTestAccess::SetDayCode(*person, day, i);
                 }
             }
         }

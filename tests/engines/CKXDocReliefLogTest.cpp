@@ -10,6 +10,7 @@
 #include "model/RstrPersonC.h"
 #include "platform/Clock.h"
 #include "support/CKXDocTestAccess.h"
+#include "support/PersonDaysTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 #include "support/TestRights.h"
@@ -105,7 +106,7 @@ protected:
         RstrPersonC* person =
             group.AddPerson(std::make_unique<RstrPersonC>(&group, name, kStart, days));
         for (std::int32_t day = 0; day < days; ++day)
-            person->SetDayCode(code, day);
+            PersonDaysTestAccess::SetDayCode(*person, code, day);
         return person;
     }
 
@@ -124,9 +125,9 @@ protected:
             const DayCodeC relieverOld =
                 change.reliever == nullptr ? DayCodeC(0) : change.reliever->GetDayCode(day);
             header->AddEntry(person.GetDayCode(day), change.reliever, relieverOld);
-            person.SetDayCode(change.absentCode, day);
+            PersonDaysTestAccess::SetDayCode(person, change.absentCode, day);
             if (change.reliever != nullptr)
-                change.reliever->SetDayCode(change.relieverCode, day);
+                PersonDaysTestAccess::SetDayCode(*change.reliever, change.relieverCode, day);
         }
         document.GetReliefLog().Add(std::move(header));
     }
@@ -220,7 +221,7 @@ TEST_F(CKXDocReliefLogTest, RevertTakesTheNewestChangeCoveringTheDays)
 TEST_F(CKXDocReliefLogTest, SkippedDaysAreLeftAlone)
 {
     LogChange(*ann, 5, {{kLeave, cid, kDay}, {.skipped = true}});
-    ann->SetDayCode(kNight, 6);  // changed later, not by this change
+    PersonDaysTestAccess::SetDayCode(*ann, kNight, 6);  // changed later, not by this change
 
     EXPECT_TRUE(Revert(*ann, 5, 2));
     EXPECT_EQ(Codes(*ann, 5, 2), (std::vector<DayCodeC> {kDay, kNight}));

@@ -7,6 +7,7 @@
 #include "model/RstrPersonC.h"
 #include "model/RstrTemplateC.h"
 #include "support/CKXDocTestAccess.h"
+#include "support/PersonDaysTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 
@@ -120,7 +121,7 @@ protected:
     static void SetAllDays(RstrPersonC& person, DayCodeC code)
     {
         for (std::int32_t day = 0; day < kDays; ++day)
-            person.SetDayCode(code, day);
+            PersonDaysTestAccess::SetDayCode(person, code, day);
     }
 
     RstrPersonC& Person(std::int32_t group, std::int32_t line)

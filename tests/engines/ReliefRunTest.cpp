@@ -11,6 +11,7 @@
 #include "model/RstrTemplateC.h"
 #include "model/relLogHdrC.h"
 #include "support/CKXDocTestAccess.h"
+#include "support/PersonDaysTestAccess.h"
 #include "support/ReliefOffers.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
@@ -91,7 +92,7 @@ protected:
             RstrPersonC* person = group->AddPerson(std::make_unique<RstrPersonC>(
                 group, "P1" + std::to_string(p + 1), kStart, static_cast<std::int32_t>(lines[p].size())));
             for (std::size_t d = 0; d < lines[p].size(); ++d)
-                person->SetDayCode(Code(lines[p][d]), static_cast<std::int32_t>(d));
+                PersonDaysTestAccess::SetDayCode(*person, Code(lines[p][d]), static_cast<std::int32_t>(d));
         }
         document->SetReliefStrategy(strategy);
     }

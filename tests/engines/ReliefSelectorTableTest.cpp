@@ -15,6 +15,7 @@
 #include "platform/ProfileText.h"
 #include "platform/TextCase.h"
 #include "support/CKXDocTestAccess.h"
+#include "support/PersonDaysTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 #include "support/TempFolder.h"
@@ -303,8 +304,9 @@ protected:
                 RstrPersonC* person = group->AddPerson(
                     std::make_unique<RstrPersonC>(group, name, kStart, static_cast<std::int32_t>(days.size())));
                 for (std::size_t d = 0; d < days.size(); ++d)
-                    person->SetDayCode(DayCodeC::FromActivity(FindActivityTypeByCode(std::string(1, days[d]))),
-                                       static_cast<std::int32_t>(d));
+                    PersonDaysTestAccess::SetDayCode(
+                        *person, DayCodeC::FromActivity(FindActivityTypeByCode(std::string(1, days[d]))),
+                        static_cast<std::int32_t>(d));
             }
         }
     }

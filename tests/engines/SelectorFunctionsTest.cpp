@@ -16,6 +16,7 @@
 #include "model/RstrTemplateC.h"
 #include "platform/Clock.h"
 #include "support/CKXDocTestAccess.h"
+#include "support/PersonDaysTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 
@@ -98,14 +99,16 @@ protected:
             const auto index = static_cast<std::int32_t>(day);
             const char letter = letters[day];
             if (letter == '.') {
-                person.SetDayCode(DayCodeC::Void(), index);
+                PersonDaysTestAccess::SetDayCode(person, DayCodeC::Void(), index);
             } else if (letter == '*') {
-                person.GetDays().AddDayActivity(index, *FindActivityTypeByCode("D"));
-                person.GetDays().AddDayActivity(index, *FindActivityTypeByCode("N"));
+                PersonDaysTestAccess::Days(person).AddDayActivity(index, *FindActivityTypeByCode("D"));
+                PersonDaysTestAccess::Days(person).AddDayActivity(index, *FindActivityTypeByCode("N"));
             } else if (letter == '#') {
-                person.SetDayCode(DayCodeC::FromActivity(FindActivityTypeByCode("D"), true), index);
+                PersonDaysTestAccess::SetDayCode(person, DayCodeC::FromActivity(FindActivityTypeByCode("D"), true),
+                                                 index);
             } else {
-                person.SetDayCode(DayCodeC::FromActivity(FindActivityTypeByCode(std::string(1, letter))), index);
+                PersonDaysTestAccess::SetDayCode(
+                    person, DayCodeC::FromActivity(FindActivityTypeByCode(std::string(1, letter))), index);
             }
         }
     }

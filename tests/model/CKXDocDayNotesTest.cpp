@@ -11,6 +11,7 @@
 #include "model/RstrPersonC.h"
 #include "platform/Clock.h"
 #include "support/CKXDocTestAccess.h"
+#include "support/PersonDaysTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 #include "support/TestRights.h"
@@ -111,7 +112,7 @@ protected:
         RstrGroupC* red = CKXDocTestAccess::Groups(*doc_).Add(std::make_unique<RstrGroupC>("Red"));
         ann_ = red->AddPerson(std::make_unique<RstrPersonC>(red, "Ann", kStart, kRosterDays));
         for (std::int32_t day = 0; day < kRosterDays; ++day)
-            ann_->SetDayCode(Code(kDayId), day);
+            PersonDaysTestAccess::SetDayCode(*ann_, Code(kDayId), day);
         doc_->SetTotalsPeriod(kStart, Day(kRosterDays - 1));
         doc_->AddObserver([this](UpdateHint hint, const CUpdates*) { hints_.push_back(hint); });
         doc_->SetModifiedFlag(false);
@@ -407,7 +408,7 @@ TEST_F(CKXDocDayNotesTest, FormalChangeTriggerDecidesWhenToAsk)
         SCOPED_TRACE(testing::Message() << "trigger " << c.trigger << ": " << c.oldId << " to " << c.newId);
         ScriptedUi ui;
         doc_->SetFormalChangeTrigger(c.trigger);
-        ann_->SetDayCode(Code(c.oldId), 5);
+        PersonDaysTestAccess::SetDayCode(*ann_, Code(c.oldId), 5);
         if (c.asks)
             ui.ScriptFormalChange({true, FormalChangeOutcome::NoNote, 0, ""});
 
@@ -506,8 +507,8 @@ TEST_F(CKXDocDayNotesTest, ChangeDayCodeOverASplitDayReplacesItsPieces)
 {
     ScriptedUi ui;
     doc_->SetFormalChangeTrigger(1);
-    ann_->GetDays().AddDayActivity(5, *GetActivityType(kDayId));
-    ann_->GetDays().AddDayActivity(5, *GetActivityType(kEveningId));
+    PersonDaysTestAccess::Days(*ann_).AddDayActivity(5, *GetActivityType(kDayId));
+    PersonDaysTestAccess::Days(*ann_).AddDayActivity(5, *GetActivityType(kEveningId));
     ui.ScriptFormalChange({true, FormalChangeOutcome::FormalNote, -80000, "evening dropped"});
     EXPECT_TRUE(doc_->ChangeDayCode(*ann_, Code(kDayId), 5));
     // Both pieces were the old activities: 16 hours down to 8.
@@ -586,8 +587,8 @@ TEST_F(CKXDocDayNotesTest, SplitDayChangesNothingWhenCancelledOrRefused)
     {
         SCOPED_TRACE("cancelled");
         ScriptedUi ui;
-        ann_->GetDays().AddDayActivity(5, Piece(kDayId, 7, 4));
-        ann_->GetDays().AddDayActivity(5, Piece(kEveningId, 15, 4));
+        PersonDaysTestAccess::Days(*ann_).AddDayActivity(5, Piece(kDayId, 7, 4));
+        PersonDaysTestAccess::Days(*ann_).AddDayActivity(5, Piece(kEveningId, 15, 4));
         ui.ScriptDayActivities(std::nullopt);
         EXPECT_FALSE(doc_->SplitDayActivity(*ann_, Day(5)));
         EXPECT_EQ(LogLines(ui), std::vector<std::string> {"dayactivities: D,E"});

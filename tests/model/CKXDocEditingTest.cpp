@@ -8,6 +8,7 @@
 #include "model/RstrPersonC.h"
 #include "platform/Clock.h"
 #include "support/CKXDocTestAccess.h"
+#include "support/PersonDaysTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 #include "support/TestRights.h"
@@ -69,7 +70,7 @@ void SetCodes(RstrPersonC& person, std::int32_t firstDay, const std::string& cod
     for (std::int32_t day = firstDay; words >> word; ++day) {
         const ActivityType* type = FindActivityTypeByCode(word);
         ASSERT_NE(type, nullptr) << word;
-        person.SetDayCode(DayCodeC::FromActivity(type), day);
+        PersonDaysTestAccess::SetDayCode(person, DayCodeC::FromActivity(type), day);
     }
 }
 
@@ -170,7 +171,7 @@ protected:
             RstrPersonC* added =
                 group->AddPerson(std::make_unique<RstrPersonC>(group, person, kStart, kRosterDays));
             for (std::int32_t day = 0; day < kRosterDays; ++day)
-                added->SetDayCode(Code(kDayId), day);
+                PersonDaysTestAccess::SetDayCode(*added, Code(kDayId), day);
         }
         return group;
     }
@@ -340,10 +341,10 @@ TEST_F(CKXDocEditingTest, MoveDaysWithExchangeSwapsTheDays)
 TEST_F(CKXDocEditingTest, MoveDaysCarriesSplitDaysAndLeavesNoPiecesBehind)
 {
     ScriptedUi ui;
-    Ann().GetDays().AddDayActivity(2, Piece(kDayId, 7, 4));
-    Ann().GetDays().AddDayActivity(2, Piece(kEveningId, 15, 4));
-    Bob().GetDays().AddDayActivity(3, Piece(kMidId, 11, 2));
-    Bob().GetDays().AddDayActivity(3, Piece(kNightId, 23, 2));
+    PersonDaysTestAccess::Days(Ann()).AddDayActivity(2, Piece(kDayId, 7, 4));
+    PersonDaysTestAccess::Days(Ann()).AddDayActivity(2, Piece(kEveningId, 15, 4));
+    PersonDaysTestAccess::Days(Bob()).AddDayActivity(3, Piece(kMidId, 11, 2));
+    PersonDaysTestAccess::Days(Bob()).AddDayActivity(3, Piece(kNightId, 23, 2));
     ASSERT_TRUE(doc_->MoveDays(Ann(), Bob(), Day(2), 2, false));
     EXPECT_EQ(DaysText(Bob(), 2, 2), "[D+E] D");
     EXPECT_EQ(DaysText(Ann(), 2, 2), "blank blank");
@@ -351,8 +352,8 @@ TEST_F(CKXDocEditingTest, MoveDaysCarriesSplitDaysAndLeavesNoPiecesBehind)
     EXPECT_EQ(Bob().GetTotal(kEveningId, 7), 1);
 
     // Exchanging carries the pieces both ways.
-    Ann().GetDays().AddDayActivity(5, Piece(kMidId, 11, 2));
-    Ann().GetDays().AddDayActivity(5, Piece(kNightId, 23, 2));
+    PersonDaysTestAccess::Days(Ann()).AddDayActivity(5, Piece(kMidId, 11, 2));
+    PersonDaysTestAccess::Days(Ann()).AddDayActivity(5, Piece(kNightId, 23, 2));
     ASSERT_TRUE(doc_->MoveDays(Ann(), Bob(), Day(2), 4, true));
     EXPECT_EQ(DaysText(Ann(), 2, 4), "[D+E] D D D");
     EXPECT_EQ(DaysText(Bob(), 2, 4), "blank blank D [M+N]");
@@ -415,7 +416,7 @@ TEST_F(CKXDocEditingTest, MoveDaysKeepsDaysTheOtherLineCannotHold)
         SetUp();
         ScriptedUi ui;
         SetCodes(Ann(), 2, "N E M");
-        Bob().GetDays().SetLength(3);
+        PersonDaysTestAccess::Days(Bob()).SetLength(3);
         SetCodes(Bob(), 2, "L");
         RstrPersonC& source = c.bobIsSource ? Bob() : Ann();
         RstrPersonC& target = c.bobIsSource ? Ann() : Bob();
@@ -532,10 +533,10 @@ TEST_F(CKXDocEditingTest, BlocksPastTheEndOfTheGroupAreRefused)
 TEST_F(CKXDocEditingTest, BlocksCarrySplitDays)
 {
     ScriptedUi ui;
-    Ann().GetDays().AddDayActivity(1, Piece(kDayId, 7, 4));
-    Ann().GetDays().AddDayActivity(1, Piece(kEveningId, 15, 4));
-    Bob().GetDays().AddDayActivity(11, Piece(kMidId, 11, 2));
-    Bob().GetDays().AddDayActivity(11, Piece(kNightId, 23, 2));
+    PersonDaysTestAccess::Days(Ann()).AddDayActivity(1, Piece(kDayId, 7, 4));
+    PersonDaysTestAccess::Days(Ann()).AddDayActivity(1, Piece(kEveningId, 15, 4));
+    PersonDaysTestAccess::Days(Bob()).AddDayActivity(11, Piece(kMidId, 11, 2));
+    PersonDaysTestAccess::Days(Bob()).AddDayActivity(11, Piece(kNightId, 23, 2));
     ASSERT_TRUE(doc_->CutBlock(Ann(), 1, Day(0), 3));
     // A cut day leaves no pieces behind.
     EXPECT_EQ(DaysText(Ann(), 0, 3), "O O O");
@@ -650,7 +651,7 @@ TEST_F(CKXDocEditingTest, FindDayCrewByMode)
     SetCodes(Bob(), kDay, "M");
     SetCodes(Cid(), kDay, "O");
     SetCodes(Dee(), kDay, "E");
-    Eve().SetDayCode(DayCodeC::FromActivity(GetActivityType(kDayId), true), kDay);
+    PersonDaysTestAccess::SetDayCode(Eve(), DayCodeC::FromActivity(GetActivityType(kDayId), true), kDay);
     auto header = std::make_unique<relLogHdrC>(Cid(), kDay);
     header->AddEntry(Code(kDayId), nullptr, DayCodeC(0));
     doc_->GetReliefLog().Add(std::move(header));
@@ -692,8 +693,8 @@ TEST_F(CKXDocEditingTest, ShiftCrewLeavesOutLeaveOffStandbyAndUnavailable)
     EXPECT_EQ(crew, std::vector<RstrPersonC*> {&Ann()});
 
     // A split day of the person meets the shifts of its pieces.
-    Ann().GetDays().AddDayActivity(kDay, Piece(kNightId, 23, 2));
-    Ann().GetDays().AddDayActivity(kDay, Piece(kEveningId, 16, 2));
+    PersonDaysTestAccess::Days(Ann()).AddDayActivity(kDay, Piece(kNightId, 23, 2));
+    PersonDaysTestAccess::Days(Ann()).AddDayActivity(kDay, Piece(kEveningId, 16, 2));
     SetCodes(Bob(), kDay, "E");
     crew.clear();
     EXPECT_EQ(doc_->FindDayCrew(CKXDoc::kCrewShift, Ann(), kDay, crew), 2);
@@ -738,12 +739,12 @@ TEST_F(CKXDocEditingTest, IsActivityTypeUsedSearchesEveryDay)
          "Used in Roster by Fay (Gone), day 30/06/2014"},
         {"second piece of a split day",
          [this] {
-             Bob().GetDays().AddDayActivity(7, Piece(kDayId, 7, 4));
-             Bob().GetDays().AddDayActivity(7, Piece(kMidId, 11, 4));
+             PersonDaysTestAccess::Days(Bob()).AddDayActivity(7, Piece(kDayId, 7, 4));
+             PersonDaysTestAccess::Days(Bob()).AddDayActivity(7, Piece(kMidId, 11, 4));
          },
          true, "Used in Roster by Bob (Red), day 08/06/2014"},
         {"not-counted day",
-         [this] { Cid().SetDayCode(DayCodeC::FromActivity(GetActivityType(kMidId), true), 12); },
+         [this] { PersonDaysTestAccess::SetDayCode(Cid(), DayCodeC::FromActivity(GetActivityType(kMidId), true), 12); },
          true, "Used in Roster by Cid (Red), day 13/06/2014"},
     };
     for (const Case& c : cases) {

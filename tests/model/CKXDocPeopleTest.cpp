@@ -7,6 +7,7 @@
 #include "model/relLogHdrC.h"
 #include "platform/Clock.h"
 #include "support/CKXDocTestAccess.h"
+#include "support/PersonDaysTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 
@@ -225,9 +226,9 @@ TEST_F(CKXDocPeopleTest, APersonStartingAfterTheRosterEndIsRefused)
 TEST_F(CKXDocPeopleTest, MovingToAnotherGroupKeepsChangedDaysAndSaysSoOnce)
 {
     RstrPersonC& ann = Person(0, 0);
-    ann.SetDayCode(DayCodeC(5), 12);  // X: the user's change
-    ann.SetDayCode(DayCodeC(5), 20);
-    ann.SetDayCode(DayCodeC(5), 3);   // before the move: stays as it is
+    PersonDaysTestAccess::SetDayCode(ann, DayCodeC(5), 12);  // X: the user's change
+    PersonDaysTestAccess::SetDayCode(ann, DayCodeC(5), 20);
+    PersonDaysTestAccess::SetDayCode(ann, DayCodeC(5), 3);   // before the move: stays as it is
     ASSERT_TRUE(doc->MovePerson(ann, Group(1), &Person(1, 0), kStart.AddDays(10)));
 
     EXPECT_EQ(Names(Group(0)), std::vector<std::string> {"Ben"});
@@ -338,8 +339,8 @@ TEST_F(CKXDocPeopleTest, ARetiredSplitDayComesBackWithItsActivities)
     ActivityType early("Early", "");
     early.id = 40;
     early.code = "E";
-    ann.GetDays().AddDayActivity(15, early);
-    ann.GetDays().AddDayActivity(15, early);
+    PersonDaysTestAccess::Days(ann).AddDayActivity(15, early);
+    PersonDaysTestAccess::Days(ann).AddDayActivity(15, early);
     ASSERT_TRUE(doc->RetirePerson(ann, kStart.AddDays(10)));
     EXPECT_TRUE(ann.GetDayCode(15).IsNotCounted());
     ASSERT_TRUE(doc->ReinstatePerson(ann, Group(0), kStart.AddDays(10)));

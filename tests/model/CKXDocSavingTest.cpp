@@ -9,6 +9,7 @@
 #include "model/TemplateList.h"
 #include "model/UserRight.h"
 #include "platform/Clock.h"
+#include "support/PersonDaysTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 #include "support/TempFolder.h"
@@ -374,7 +375,7 @@ TEST_F(CKXDocSavingTest, PropertiesChangingTheSizesOrDaysRegenerateOnlyTheNewOne
 {
     NewRoster();
     RstrPersonC& first = *Group(0).GetPeople().GetAt(0);
-    first.SetDayCode(DayCodeC(5), 3);  // the user's change stays
+    PersonDaysTestAccess::SetDayCode(first, DayCodeC(5), 3);  // the user's change stays
     doc->SetModifiedFlag(false);
 
     ui.ScriptRosterProperties([](RosterPropertiesForm& form) {
@@ -473,7 +474,7 @@ TEST_F(CKXDocSavingTest, RegeneratingFromTheTemplateStartsTheRosterAfresh)
 {
     NewRoster();
     RstrGroupC& first = Group(0);
-    first.GetPeople().GetAt(0)->SetDayCode(DayCodeC(5), 3);
+    PersonDaysTestAccess::SetDayCode(*first.GetPeople().GetAt(0), DayCodeC(5), 3);
     first.SetName("Renamed");
     doc->SelectPerson(first.GetPeople().GetAt(0));
     ASSERT_TRUE(doc->RetirePerson(*Group(1).GetPeople().GetAt(0), DateC(2014, 6, 2)));

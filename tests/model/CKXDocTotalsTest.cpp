@@ -9,6 +9,7 @@
 #include "model/TotalsItemSets.h"
 #include "platform/Clock.h"
 #include "support/CKXDocTestAccess.h"
+#include "support/PersonDaysTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 
@@ -78,7 +79,7 @@ RstrPersonC* AddPerson(RstrGroupC* group, const std::string& name, const std::st
     RstrPersonC* person = group->AddPerson(std::make_unique<RstrPersonC>(group, name, kStart, days));
     person->SetHolidayCalendar(calendar);
     for (std::int32_t day = 0; day < days; ++day)
-        person->SetDayCode(DayCodeC::FromActivity(GetActivityType(kD)), day);
+        PersonDaysTestAccess::SetDayCode(*person, DayCodeC::FromActivity(GetActivityType(kD)), day);
     return person;
 }
 
@@ -224,7 +225,7 @@ TEST_F(CKXDocTotalsTest, SetTotalsPeriodCountsEverybodyAndCallsBack)
     ASSERT_TRUE(holidays.AddHoliday(2014, 7, 25, "Friday NSW", "NSW", false));  // day 11
     ASSERT_TRUE(holidays.AddHoliday(2014, 7, 26, "Saturday", "", false));       // day 12
     ASSERT_TRUE(holidays.AddHoliday(2014, 7, 28, "Monday VIC", "VIC", true));   // day 14
-    bob_->SetDayCode(DayCodeC::FromActivity(GetActivityType(kN)), 12);
+    PersonDaysTestAccess::SetDayCode(*bob_, DayCodeC::FromActivity(GetActivityType(kN)), 12);
 
     doc_.SetTotalsPeriod(Day(10), Day(19));
     EXPECT_EQ(events_, (std::vector<std::string> {"period 10 19"}));
@@ -261,9 +262,9 @@ TEST_F(CKXDocTotalsTest, LinesLongerOrShorterThanTheRosterAreCutToTheirDays)
 TEST_F(CKXDocTotalsTest, RecalculationUsesTheResolvedPeriod)
 {
     doc_.SetTotalsPeriod(Day(10), Day(19));
-    ann_->SetDayCode(DayCodeC::FromActivity(GetActivityType(kN)), 15);
-    bob_->SetDayCode(DayCodeC::FromActivity(GetActivityType(kN)), 15);
-    ann_->SetDayCode(DayCodeC::FromActivity(GetActivityType(kN)), 25);  // outside the period
+    PersonDaysTestAccess::SetDayCode(*ann_, DayCodeC::FromActivity(GetActivityType(kN)), 15);
+    PersonDaysTestAccess::SetDayCode(*bob_, DayCodeC::FromActivity(GetActivityType(kN)), 15);
+    PersonDaysTestAccess::SetDayCode(*ann_, DayCodeC::FromActivity(GetActivityType(kN)), 25);  // outside the period
 
     doc_.RecalcPersonTotals(*ann_);
     EXPECT_EQ(Ds(ann_), 9);
@@ -284,7 +285,7 @@ TEST_F(CKXDocTotalsTest, ALargeRosterIsCountedForEveryPerson)
     const char* calendars[] = {"", "NSW", "VIC"};
     for (std::int32_t i = 0; i < kPeople; ++i) {
         RstrPersonC* person = AddPerson(group, fmt::format("P{}", i), calendars[i % 3], kLongDays);
-        person->SetDayCode(DayCodeC::FromActivity(GetActivityType(kN)), i % kLongDays);
+        PersonDaysTestAccess::SetDayCode(*person, DayCodeC::FromActivity(GetActivityType(kN)), i % kLongDays);
     }
     ASSERT_TRUE(HolidayTable().AddHoliday(0, 12, 25, "Christmas", "", false));
     ASSERT_TRUE(HolidayTable().AddHoliday(0, 1, 26, "Australia Day", "NSW", true));

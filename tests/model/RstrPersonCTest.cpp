@@ -9,6 +9,7 @@
 #include "model/RstrGroupC.h"
 #include "platform/Archive.h"
 #include "platform/Clock.h"
+#include "support/PersonDaysTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 
@@ -88,9 +89,9 @@ TEST_F(RstrPersonCTest, ConstructorsStartUngradedUnnumberedWithVoidDays)
 TEST_F(RstrPersonCTest, DayTextsComeFromTheActivityTypes)
 {
     RstrPersonC person(nullptr, "Ann", March(1), 4);
-    person.SetDayCode(DayCodeC(5), 0);
-    person.SetDayCode(DayCodeC(6), 1);
-    person.SetDayCode(DayCodeC(42), 2);
+    PersonDaysTestAccess::SetDayCode(person, DayCodeC(5), 0);
+    PersonDaysTestAccess::SetDayCode(person, DayCodeC(6), 1);
+    PersonDaysTestAccess::SetDayCode(person, DayCodeC(42), 2);
     struct Case {
         int day;
         const char* code;
@@ -115,7 +116,7 @@ TEST_F(RstrPersonCTest, CopyTakesNameGradeGroupLineDaysAndTotalsOnly)
 {
     RstrGroupC group("Crew");
     RstrPersonC person(&group, "Ann", March(1), 3);
-    person.SetDayCode(DayCodeC(5), 1);
+    PersonDaysTestAccess::SetDayCode(person, DayCodeC(5), 1);
     person.SetGrade(GradeRef(2));
     person.SetDisplayLine(7);
     person.SetFullName("Ann Smith");
@@ -405,8 +406,8 @@ TEST_F(RstrPersonCTest, ReadsTheFieldsEachFileVersionHolds)
 TEST_F(RstrPersonCTest, WritesEveryFieldWithTheNameStripped)
 {
     RstrPersonC person(nullptr, " Ann Smith  ", March(1), 2);
-    person.SetDayCode(DayCodeC(5), 0);
-    person.SetDayCode(DayCodeC(6), 1);
+    PersonDaysTestAccess::SetDayCode(person, DayCodeC(5), 0);
+    PersonDaysTestAccess::SetDayCode(person, DayCodeC(6), 1);
     person.SetGrade(GradeRef(1));
     person.SetFullName("Ann Maria Smith");
     person.SetCompanyId("E-77");

@@ -4,6 +4,7 @@
 #include "model/HolTab.h"
 #include "model/TotalsLookup.h"
 #include "platform/Clock.h"
+#include "support/PersonDaysTestAccess.h"
 #include "support/SharedTables.h"
 
 #include <gtest/gtest.h>
@@ -72,12 +73,12 @@ protected:
     void Fill(std::int32_t from, std::int32_t to, std::int32_t id, bool notCounted = false)
     {
         for (std::int32_t day = from; day < to; ++day)
-            person_->SetDayCode(DayCodeC::FromActivity(GetActivityType(id), notCounted), day);
+            PersonDaysTestAccess::SetDayCode(*person_, DayCodeC::FromActivity(GetActivityType(id), notCounted), day);
     }
     void FillVoid(std::int32_t from, std::int32_t to)
     {
         for (std::int32_t day = from; day < to; ++day)
-            person_->SetDayCode(DayCodeC::Void(), day);
+            PersonDaysTestAccess::SetDayCode(*person_, DayCodeC::Void(), day);
     }
 
     void CountAll(std::uint32_t flags = RstrPersonC::kTotalDays)
@@ -152,7 +153,7 @@ TEST_F(RstrPersonCTotalsTest, NotCountedDaysAddNothing)
     Fill(0, 5, kD, true);   // Monday to Friday of the first week, bit 7 set
     FillVoid(5, 7);         // the weekend void
     Fill(7, 14, kN, true);  // the second week N, bit 7 set
-    person_->SetDayCode(DayCodeC::FromActivity(GetActivityType(kL)), 9);
+    PersonDaysTestAccess::SetDayCode(*person_, DayCodeC::FromActivity(GetActivityType(kL)), 9);
     CountAll(RstrPersonC::kTotalDays | RstrPersonC::kTotalHours);
     EXPECT_EQ(person_->GetCountTotals().size(), 1u);
     EXPECT_EQ(Days(kL), (Counters {0, 0, 0, 1, 0, 0, 0, 1, 1, 0}));
@@ -166,16 +167,16 @@ TEST_F(RstrPersonCTotalsTest, SplitDayCountsEveryPiece)
     // Wednesday: two timed pieces with their own times and loadings.
     ActivityType morning = MakeType(kD, "D", TimeC(4, 0), TimeC(0, 0), 15000);
     ActivityType evening = MakeType(kN, "N", TimeC(6, 0), TimeC(0, 0), 20000);
-    person_->GetDays().AddDayActivity(2, morning);
-    person_->GetDays().AddDayActivity(2, evening);
+    PersonDaysTestAccess::Days(*person_).AddDayActivity(2, morning);
+    PersonDaysTestAccess::Days(*person_).AddDayActivity(2, evening);
     // Thursday: a split day whose pieces were all removed.
-    person_->GetDays().AddDayActivity(3, morning);
-    person_->GetDays().ClearDayActivities(3);
+    PersonDaysTestAccess::Days(*person_).AddDayActivity(3, morning);
+    PersonDaysTestAccess::Days(*person_).ClearDayActivities(3);
     // Friday: an id that names no type (a removed type), without pieces.
-    person_->SetDayCode(DayCodeC(50), 4);
+    PersonDaysTestAccess::SetDayCode(*person_, DayCodeC(50), 4);
     // Saturday: a split day of two pieces of the same type.
-    person_->GetDays().AddDayActivity(5, morning);
-    person_->GetDays().AddDayActivity(5, morning);
+    PersonDaysTestAccess::Days(*person_).AddDayActivity(5, morning);
+    PersonDaysTestAccess::Days(*person_).AddDayActivity(5, morning);
 
     CountAll(RstrPersonC::kTotalDays | RstrPersonC::kTotalHours);
     EXPECT_EQ(Days(kD), (Counters {0, 0, 0, 1, 0, 0, 2, 3, 1, 0}));
@@ -190,8 +191,8 @@ TEST_F(RstrPersonCTotalsTest, SplitPiecesAndWholeDaysOfOneTypeAddUp)
 {
     Fill(0, 14, kD);
     ActivityType piece = MakeType(kD, "D", TimeC(2, 0), TimeC(0, 0), 15000);
-    person_->GetDays().AddDayActivity(0, piece);
-    person_->GetDays().AddDayActivity(0, piece);
+    PersonDaysTestAccess::Days(*person_).AddDayActivity(0, piece);
+    PersonDaysTestAccess::Days(*person_).AddDayActivity(0, piece);
     CountAll(RstrPersonC::kTotalDays | RstrPersonC::kTotalHours);
     EXPECT_EQ(person_->GetTotal(kD, ActivityCounts::kAllDays), 15);
     EXPECT_EQ(person_->GetTotal(kD, 1), 3);
@@ -206,7 +207,7 @@ TEST_F(RstrPersonCTotalsTest, SplitDayOnAHolidayInsideAShiftedRangeKeepsItsWeekd
     // starts on Thursday 17 July (day 3), so offsets and day indices differ.
     ASSERT_TRUE(HolidayTable().AddHoliday(2014, 7, 24, "Show day", "", true));
     ActivityType piece = MakeType(kN, "N", TimeC(3, 0), TimeC(0, 0), 10000);
-    person_->GetDays().AddDayActivity(10, piece);
+    PersonDaysTestAccess::Days(*person_).AddDayActivity(10, piece);
     person_->CalcTotals(DateC(2014, 7, 17), 9, RstrPersonC::kTotalDays | RstrPersonC::kTotalHours, kBase);
     // Days 3..11 without day 10: Thu Fri Sat Sun Mon Tue Wed Fri.
     EXPECT_EQ(Days(kD), (Counters {1, 1, 1, 1, 1, 2, 1, 8, 6, 0}));

@@ -8,6 +8,7 @@
 #include "model/TotalsItemSets.h"
 #include "model/UpdateHint.h"
 #include "support/CKXDocTestAccess.h"
+#include "support/PersonDaysTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 
@@ -47,7 +48,7 @@ protected:
     {
         RstrPersonC* person = group->AddPerson(std::make_unique<RstrPersonC>(group, name, kStart, 14));
         for (std::int32_t day = 0; day < 14; ++day)
-            person->SetDayCode(DayCodeC::FromActivity(GetActivityType(1)), day);
+            PersonDaysTestAccess::SetDayCode(*person, DayCodeC::FromActivity(GetActivityType(1)), day);
         return person;
     }
 

@@ -12,6 +12,7 @@
 #include "model/RstrPersonC.h"
 #include "support/CKXDocTestAccess.h"
 #include "support/FileSizeLimit.h"
+#include "support/PersonDaysTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 #include "support/TempFolder.h"
@@ -114,14 +115,14 @@ protected:
 
     static void Set(RstrPersonC& person, std::int32_t day, std::int32_t id, bool notCounted = false)
     {
-        person.SetDayCode(DayCodeC::FromActivity(GetActivityType(id), notCounted), day);
+        PersonDaysTestAccess::SetDayCode(person, DayCodeC::FromActivity(GetActivityType(id), notCounted), day);
     }
 
     static void Split(RstrPersonC& person, std::int32_t day, const std::vector<std::int32_t>& ids)
     {
-        person.GetDays().ClearDayActivities(day);
+        PersonDaysTestAccess::Days(person).ClearDayActivities(day);
         for (const std::int32_t id : ids)
-            person.GetDays().AddDayActivity(day, *GetActivityType(id));
+            PersonDaysTestAccess::Days(person).AddDayActivity(day, *GetActivityType(id));
     }
 
     // Ann: day 0 Day with a note, day 1 Day and Overtime, day 2 Leave with a

@@ -11,6 +11,7 @@
 #include "model/TotalsItemSets.h"
 #include "platform/Clock.h"
 #include "support/CKXDocTestAccess.h"
+#include "support/PersonDaysTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 #include "support/TempFolder.h"
@@ -102,9 +103,9 @@ protected:
     {
         RstrPersonC* person = group->AddPerson(std::make_unique<RstrPersonC>(group, name, kStart, kDays));
         for (std::int32_t day = 0; day < kDays; ++day)
-            person->SetDayCode(DayCodeC::FromActivity(GetActivityType(kOff)), day);
+            PersonDaysTestAccess::SetDayCode(*person, DayCodeC::FromActivity(GetActivityType(kOff)), day);
         for (const auto& [day, id] : days)
-            person->SetDayCode(DayCodeC::FromActivity(GetActivityType(id)), day);
+            PersonDaysTestAccess::SetDayCode(*person, DayCodeC::FromActivity(GetActivityType(id)), day);
         return person;
     }
 

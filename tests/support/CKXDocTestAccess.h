@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CKXDoc.h"
+#include "support/PersonDaysTestAccess.h"
 
 #include <memory>
 #include <string>
@@ -33,7 +34,7 @@ public:
             RstrPersonC* person = group->AddPerson(
                 std::make_unique<RstrPersonC>(group, personName, doc.GetStartDate(), dayCount));
             for (std::int32_t day = 0; day < dayCount; ++day)
-                person->SetDayCode(code, day);
+                PersonDaysTestAccess::SetDayCode(*person, code, day);
         }
         return group;
     }

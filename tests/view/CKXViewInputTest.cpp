@@ -5,6 +5,7 @@
 #include "model/ReliefLogC.h"
 #include "model/RstrTemplateC.h"
 #include "model/relLogEntC.h"
+#include "support/PersonDaysTestAccess.h"
 #include "support/ReliefOffers.h"
 #include "support/ScriptedUi.h"
 #include "support/TempFolder.h"
@@ -92,7 +93,7 @@ public:
 
     void NotCounted(RstrPersonC& person, std::int32_t day)
     {
-        person.SetDayCode(DayCodeC::FromActivity(GetActivityType(kDayId), true), day);
+        PersonDaysTestAccess::SetDayCode(person, DayCodeC::FromActivity(GetActivityType(kDayId), true), day);
     }
 
     // Where typed keys go: the editor while it is open, else the grid.
@@ -175,7 +176,7 @@ TEST_F(CKXViewInputTest, KeysMoveAndStretchTheSelection)
         view_->SetSelection(nullptr, Start(), 0, 1);
         for (RstrPersonC* person : {&Ann(), &Bob(), &Cid(), &Dee(), &Eve()})
             for (std::int32_t day = 0; day < kDays; ++day)
-                person->SetDayCode(Code(kDayId), day);
+                PersonDaysTestAccess::SetDayCode(*person, Code(kDayId), day);
         c.arrange(*this);
         for (const Press& press : c.keys)
             Key(press.key, press.modifiers);
@@ -266,7 +267,7 @@ TEST_F(CKXViewInputTest, ShiftClickStretchesAndAPressAboveTheLinesMovesTheDateCo
 
 TEST_F(CKXViewInputTest, APressOnAVoidDayOrBeforeTheVisibleHistoryStartsNothing)
 {
-    Ann().SetDayCode(DayCodeC::Void(), 3);
+    PersonDaysTestAccess::SetDayCode(Ann(), DayCodeC::Void(), 3);
     QTest::mousePress(view_, Qt::LeftButton, Qt::NoModifier, CellPoint(Ann(), 3));
     EXPECT_EQ(view_->GetMouseMode(), CKXView::MouseMode::Idle);
     EXPECT_EQ(SelectionText(), "none");
@@ -502,7 +503,7 @@ TEST_F(CKXViewInputTest, F4NeedsTheRightsATypedCodeNeeds)
         Doc().SetUserRights(test::kMayEdit);
         Doc().SetViewFlags(CKXDoc::kShowActive);
         Doc().NumberLines();
-        Bob().SetDayCode(Code(kDayId), 5);
+        PersonDaysTestAccess::SetDayCode(Bob(), Code(kDayId), 5);
         Select(Bob(), 5);
         beeps_ = 0;
         c.arrange(*this);
@@ -540,8 +541,8 @@ protected:
         CKXViewInputTest::SetUp();
         GetActivityType(kDayId)->reliefSelector = "Nearest";
         Doc().SetReliefStrategy(RstrTemplateC::kByActivity);
-        Dee().SetDayCode(Code(kOffId), 2);
-        Eve().SetDayCode(Code(kOffId), 2);
+        PersonDaysTestAccess::SetDayCode(Dee(), Code(kOffId), 2);
+        PersonDaysTestAccess::SetDayCode(Eve(), Code(kOffId), 2);
         offers_ = std::make_unique<test::ReliefOffers>(Doc());
         Doc().AddObserver([this](UpdateHint hint, const CUpdates*) { offers_->Observe(hint); });
         offers_->Offer(2, {&Dee(), &Eve()});

@@ -7,6 +7,7 @@
 #include "model/HolTab.h"
 #include "model/ReliefLogC.h"
 #include "model/relLogHdrC.h"
+#include "support/PersonDaysTestAccess.h"
 #include "view/GridTestRoster.h"
 
 #include <functional>
@@ -28,19 +29,20 @@ TEST_F(CellStatusTextTest, DescribesTheCellUnderTheMouse)
     };
     const std::vector<Case> cases = {
         {"a plain day names its type and times", [](CellStatusTextTest&) {}, true, 3, "Day ( 7:00-15:00)"},
-        {"the void code", [](CellStatusTextTest& t) { t.Ann().SetDayCode(DayCodeC(0), 3); }, true, 3, "Void"},
+        {"the void code",
+         [](CellStatusTextTest& t) { PersonDaysTestAccess::SetDayCode(t.Ann(), DayCodeC(0), 3); }, true, 3, "Void"},
         {"a split day lists its pieces",
          [](CellStatusTextTest& t) {
              ActivityType early = *GetActivityType(kDayId);
              early.endTime = TimeC(11, 0);
              ActivityType late = *GetActivityType(kNightId);
-             t.Ann().GetDays().AddDayActivity(3, early);
-             t.Ann().GetDays().AddDayActivity(3, late);
+             PersonDaysTestAccess::Days(t.Ann()).AddDayActivity(3, early);
+             PersonDaysTestAccess::Days(t.Ann()).AddDayActivity(3, late);
          },
          true, 3, "Day ( 7:00-11:00), Night (23:00- 7:00)"},
         {"a day not counted shows nothing of the person",
          [](CellStatusTextTest& t) {
-             t.Ann().SetDayCode(DayCodeC::FromActivity(GetActivityType(kDayId), true), 3);
+             PersonDaysTestAccess::SetDayCode(t.Ann(), DayCodeC::FromActivity(GetActivityType(kDayId), true), 3);
              t.Ann().SetGrade(GradeRef(0));
              Grades().Add("Senior", false);
          },

@@ -16,6 +16,7 @@
 #include "model/TotalsItemSets.h"
 #include "platform/Clock.h"
 #include "support/CKXDocTestAccess.h"
+#include "support/PersonDaysTestAccess.h"
 #include "support/SharedTables.h"
 #include "view/QtColour.h"
 #include "view/QtFontSet.h"
@@ -330,7 +331,7 @@ TEST_F(GridPainterTest, CodesAreDrawnInsideTheirOwnBox)
     ASSERT_EQ(doc_->GetFirstVisibleDate(), kStart.AddDays(day));
     for (const Case& c : cases) {
         geometry_ = RosterGeometry({12, 18}, c.charsPerDay, 20);
-        ann_->SetDayCode(Code(c.activity), day);
+        PersonDaysTestAccess::SetDayCode(*ann_, Code(c.activity), day);
         const QImage image = Paint();
         const QRect box = Box(day, kAnnRow);
         const QRgb background = BackgroundAt(image, day, kAnnRow);
@@ -353,12 +354,12 @@ TEST_F(GridPainterTest, CodesAreDrawnInsideTheirOwnBox)
 
 TEST_F(GridPainterTest, OffNotCountedAndSplitDaysShowTheirSigns)
 {
-    ann_->SetDayCode(Code(kOffId), 1);
-    ann_->SetDayCode(Code(kDayId, true), 2);
-    ann_->SetDayCode(Code(kNightId), 3);
+    PersonDaysTestAccess::SetDayCode(*ann_, Code(kOffId), 1);
+    PersonDaysTestAccess::SetDayCode(*ann_, Code(kDayId, true), 2);
+    PersonDaysTestAccess::SetDayCode(*ann_, Code(kNightId), 3);
     doc_->SetShowRosterCodes(true);
     GetActivityType(kNightId)->displayCode = "n";
-    ann_->SetDayCode(Code(kNightId), 4);
+    PersonDaysTestAccess::SetDayCode(*ann_, Code(kNightId), 4);
     const QImage codes = Paint();
     struct Case {
         int day;
@@ -380,10 +381,10 @@ TEST_F(GridPainterTest, OffNotCountedAndSplitDaysShowTheirSigns)
 TEST_F(GridPainterTest, NoteMarksSitAtTheBoxTopRight)
 {
     ann_->GetNotes().Add(std::make_unique<CDatedText>(kStart.AddDays(5), kStart.AddDays(7), "Course"));
-    ann_->SetDayCode(Code(kDayId, true), 6);  // not counted, though a note covers it
-    bob_->GetDays().AddDayActivity(4, *GetActivityType(kDayId));
-    bob_->GetDays().AddDayActivity(4, *GetActivityType(kNightId));
-    cid_->SetDayCode(DayCodeC(static_cast<std::uint8_t>(kUnknownId)), 9);
+    PersonDaysTestAccess::SetDayCode(*ann_, Code(kDayId, true), 6);  // not counted, though a note covers it
+    PersonDaysTestAccess::Days(*bob_).AddDayActivity(4, *GetActivityType(kDayId));
+    PersonDaysTestAccess::Days(*bob_).AddDayActivity(4, *GetActivityType(kNightId));
+    PersonDaysTestAccess::SetDayCode(*cid_, DayCodeC(static_cast<std::uint8_t>(kUnknownId)), 9);
 
     struct Case {
         const char* what;
@@ -423,12 +424,12 @@ TEST_F(GridPainterTest, ColumnTotalsAgainstTheirTargets)
 {
     // Day 1: two Nights, one Day. Day 2: two Days. Day 3: Cid's day not
     // counted, Bob's split into a Day and a Night.
-    ann_->SetDayCode(Code(kNightId), 1);
-    bob_->SetDayCode(Code(kNightId), 1);
-    cid_->SetDayCode(Code(kOffId), 2);
-    cid_->SetDayCode(Code(kDayId, true), 3);
-    bob_->GetDays().AddDayActivity(3, *GetActivityType(kDayId));
-    bob_->GetDays().AddDayActivity(3, *GetActivityType(kNightId));
+    PersonDaysTestAccess::SetDayCode(*ann_, Code(kNightId), 1);
+    PersonDaysTestAccess::SetDayCode(*bob_, Code(kNightId), 1);
+    PersonDaysTestAccess::SetDayCode(*cid_, Code(kOffId), 2);
+    PersonDaysTestAccess::SetDayCode(*cid_, Code(kDayId, true), 3);
+    PersonDaysTestAccess::Days(*bob_).AddDayActivity(3, *GetActivityType(kDayId));
+    PersonDaysTestAccess::Days(*bob_).AddDayActivity(3, *GetActivityType(kNightId));
     doc_->GetTargets().GetTarget(kDayId) = 2;
     doc_->GetTargets().GetTarget(kNightId) = 3;
     doc_->SetShowColumnTotals(true);

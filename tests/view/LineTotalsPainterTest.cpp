@@ -8,6 +8,7 @@
 #include "model/RstrPersonC.h"
 #include "model/TotalsItemSets.h"
 #include "support/CKXDocTestAccess.h"
+#include "support/PersonDaysTestAccess.h"
 #include "support/SharedTables.h"
 #include "view/PaneTestSupport.h"
 
@@ -33,7 +34,7 @@ protected:
         MakeRoster(DateC(2014, 7, 1), 30);
         RstrPersonC* anna = document->FindPersonByName("Anna");
         for (int day = 0; day < 5; ++day)
-            anna->SetDayCode(DayCodeC::FromActivity(GetActivityType(kNight)), day);
+            PersonDaysTestAccess::SetDayCode(*anna, DayCodeC::FromActivity(GetActivityType(kNight)), day);
         document->SetTotalsPeriod(DateC(2014, 7, 1), DateC(2014, 7, 14));
         LineTotalsItems().Reload();
     }

@@ -1,5 +1,6 @@
 #include "view/SelectionRules.h"
 
+#include "support/PersonDaysTestAccess.h"
 #include "view/GridTestRoster.h"
 
 namespace korvex {
@@ -63,7 +64,7 @@ TEST_F(SelectionRulesTest, NeighboursSkipGroupHeadings)
 
 TEST_F(SelectionRulesTest, CountedDaysByCodeBit)
 {
-    Bob().SetDayCode(DayCodeC::FromActivity(GetActivityType(kDayId), true), 4);
+    PersonDaysTestAccess::SetDayCode(Bob(), DayCodeC::FromActivity(GetActivityType(kDayId), true), 4);
     EXPECT_TRUE(IsCountedDay(Doc(), Bob(), Day(3)));
     EXPECT_FALSE(IsCountedDay(Doc(), Bob(), Day(4)));
     EXPECT_FALSE(IsCountedDay(Doc(), Bob(), Day(-1)));
