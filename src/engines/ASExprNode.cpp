@@ -35,7 +35,7 @@ const KindSpelling& SpellingOf(int kind)
 // A value read as a number: a text as its leading decimal integer.
 std::int32_t AsNumber(const SelValue& value)
 {
-    return value.type == SelValue::kText ? ValNode::ReadDecimal(value.text) : value.number;
+    return value.type == SelValueType::Text ? ValNode::ReadDecimal(value.text) : value.number;
 }
 
 std::string TextOf(const ASNode* node)
@@ -134,19 +134,19 @@ SelValue ASExprNode::Evaluate(const SelectorContext& context) const
 bool ASExprNode::Compare(int kind, const SelValue& left, const SelValue& right)
 {
     const bool equality = kind == kEqual || kind == kNotEqual;
-    if (left.type == SelValue::kYesNo || right.type == SelValue::kYesNo) {
+    if (left.type == SelValueType::YesNo || right.type == SelValueType::YesNo) {
         // Only = and <> compare a yes/no; less or more than a yes/no is false.
         if (!equality)
             return false;
-        const SelValue& flag = left.type == SelValue::kYesNo ? left : right;
-        const SelValue& other = left.type == SelValue::kYesNo ? right : left;
+        const SelValue& flag = left.type == SelValueType::YesNo ? left : right;
+        const SelValue& other = left.type == SelValueType::YesNo ? right : left;
         bool equal = false;
         switch (other.type) {
-        case SelValue::kYesNo:
+        case SelValueType::YesNo:
             equal = left.yes == right.yes;
             break;
-        case SelValue::kNumber:
-        case SelValue::kText:
+        case SelValueType::Number:
+        case SelValueType::Text:
             equal = flag.yes == (AsNumber(other) != 0);
             break;
         default:
@@ -156,9 +156,9 @@ bool ASExprNode::Compare(int kind, const SelValue& left, const SelValue& right)
         return kind == kEqual ? equal : !equal;
     }
     // A call of an unknown name has no value to compare.
-    if (left.type == SelValue::kNone || right.type == SelValue::kNone)
+    if (left.type == SelValueType::None || right.type == SelValueType::None)
         return false;
-    if (left.type == SelValue::kText && right.type == SelValue::kText) {
+    if (left.type == SelValueType::Text && right.type == SelValueType::Text) {
         if (kind == kEqual)
             return left.text == right.text;
         if (kind == kNotEqual)

@@ -13,7 +13,7 @@ namespace korvex {
 ASFnNode::ASFnNode(std::string_view name) : ASFnNode(name, FindSelectorFunction(name)) {}
 
 ASFnNode::ASFnNode(std::string_view name, const SelFunctionDef* function)
-    : ASValNode(function != nullptr ? function->resultType : SelValue::kNone), name_(name), function_(function)
+    : ASValNode(function != nullptr ? function->resultType : SelValueType::None), name_(name), function_(function)
 {
     if (function_ == nullptr)
         SelectorLoadErrors() += fmt::sprintf("Invalid function %s.\r\n", name_);

@@ -4,9 +4,9 @@
 
 namespace korvex {
 
-ASLitVal::ASLitVal(std::int32_t number) : ASValNode(SelValue::kNumber), number_(number) {}
+ASLitVal::ASLitVal(std::int32_t number) : ASValNode(SelValueType::Number), number_(number) {}
 
-ASLitVal::ASLitVal(std::string_view text) : ASValNode(SelValue::kText)
+ASLitVal::ASLitVal(std::string_view text) : ASValNode(SelValueType::Text)
 {
     while (!text.empty() && text.front() == '\'')
         text.remove_prefix(1);

@@ -24,7 +24,7 @@ public:
 
     std::int32_t GetNumber() const { return number_; }
     const std::string& GetText() const { return text_; }
-    bool IsText() const { return GetValueType() == SelValue::kText; }
+    bool IsText() const { return GetValueType() == SelValueType::Text; }
 
 private:
     std::int32_t number_ = 0;

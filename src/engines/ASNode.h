@@ -8,15 +8,17 @@ namespace korvex {
 class ASExprNode;
 struct SelectorContext;
 
-// What one node of a relief selector yields: a number, a text or a yes/no.
-// A call of a name that is not a built-in function yields no value (type 0).
-struct SelValue {
-    static constexpr int kNone = 0;
-    static constexpr int kNumber = 1;
-    static constexpr int kText = 2;
-    static constexpr int kYesNo = 3;
+// What the value of a relief selector node is.
+enum class SelValueType {
+    None = 0,  // no value: a call of a name that is not a built-in function
+    Number = 1,
+    Text = 2,
+    YesNo = 3,
+};
 
-    int type = kNone;
+// What one node of a relief selector yields: a number, a text or a yes/no.
+struct SelValue {
+    SelValueType type = SelValueType::None;
     std::int32_t number = 0;
     bool yes = false;
     std::string text;
@@ -24,21 +26,21 @@ struct SelValue {
     static SelValue Number(std::int32_t value)
     {
         SelValue result;
-        result.type = kNumber;
+        result.type = SelValueType::Number;
         result.number = value;
         return result;
     }
     static SelValue Text(std::string value)
     {
         SelValue result;
-        result.type = kText;
+        result.type = SelValueType::Text;
         result.text = std::move(value);
         return result;
     }
     static SelValue YesNo(bool value)
     {
         SelValue result;
-        result.type = kYesNo;
+        result.type = SelValueType::YesNo;
         result.yes = value;
         return result;
     }

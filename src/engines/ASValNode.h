@@ -5,16 +5,16 @@
 namespace korvex {
 
 // A node that stands for a value: a literal or a function call. Its value
-// type is one of SelValue's types (kNone for a call of an unknown name).
+// type is None for a call of an unknown name.
 class ASValNode : public ASNode {
 public:
-    int GetValueType() const { return valueType_; }
+    SelValueType GetValueType() const { return valueType_; }
 
 protected:
-    explicit ASValNode(int valueType) : valueType_(valueType) {}
+    explicit ASValNode(SelValueType valueType) : valueType_(valueType) {}
 
 private:
-    int valueType_;
+    SelValueType valueType_;
 };
 
 }  // namespace korvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engines/CustomisationContext.h"
+#include "engines/ParseStatus.h"
 
 #include <cstddef>
 #include <memory>
@@ -12,12 +13,6 @@ namespace korvex {
 
 class ExprNode;
 class ValNode;
-
-// How the last compilation of a customisation text ended.
-enum class ParseStatus {
-    Stopped = 0,   // an error ended it; the rules before the error stand
-    Compiled = 1,  // no rule error
-};
 
 // A compiled pattern customisation: an ordered list of rules of the form
 //   if ( condition ) put value ;

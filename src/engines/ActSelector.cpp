@@ -73,19 +73,19 @@ ActSelector::ActSelector()
 
 ActSelector::~ActSelector() = default;
 
-int ActSelector::Parse(std::string_view text)
+ParseStatus ActSelector::Parse(std::string_view text)
 {
-    status_ = 1;
+    status_ = ParseStatus::Compiled;
     source_.assign(text);
     root_.reset();
     pos_ = 0;
     tokenEnd_ = 0;
     NextToken();
     std::unique_ptr<ASNode> root = ParseExpression(0);
-    if (status_ == 1 && root != nullptr)
+    if (status_ == ParseStatus::Compiled && root != nullptr)
         root_ = std::move(root);
     else
-        status_ = 0;
+        status_ = ParseStatus::Stopped;
     return status_;
 }
 
@@ -307,7 +307,7 @@ std::unique_ptr<ASNode> ActSelector::ParseCall()
     }
     const SelFunctionDef* function = call->GetFunction();
     if (function != nullptr && call->GetParams().size() != function->params.size()) {
-        status_ = 0;
+        status_ = ParseStatus::Stopped;
         ShowSelectorParseError(fmt::sprintf("Error around %s: %s takes %d parameters, not %d.", ErrorWindow(),
                                             name, function->params.size(), call->GetParams().size()));
         return nullptr;
@@ -406,7 +406,7 @@ std::string_view ActSelector::TokenText() const
 
 void ActSelector::Fail(const char* message)
 {
-    status_ = 0;
+    status_ = ParseStatus::Stopped;
     if (message != nullptr)
         ShowSelectorParseError(fmt::sprintf(message, ErrorWindow()));
 }

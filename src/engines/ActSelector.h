@@ -2,6 +2,7 @@
 
 #include "engines/ASExprNode.h"
 #include "engines/ASNode.h"
+#include "engines/ParseStatus.h"
 
 #include <cstddef>
 #include <memory>
@@ -32,19 +33,19 @@ public:
     // Longest name, text literal or number, in bytes.
     static constexpr std::size_t kMaxTokenLength = 127;
 
-    // An empty selector (status 1, no root); makes the built-in function
+    // An empty selector (compiled, no root); makes the built-in function
     // table when it does not exist yet.
     ActSelector();
     ~ActSelector();
     ActSelector(const ActSelector&) = delete;
     ActSelector& operator=(const ActSelector&) = delete;
 
-    // Keeps a copy of the text and compiles it into the root; answers the
-    // status, 1 compiled or 0 failed (no root then).
-    int Parse(std::string_view text);
+    // Keeps a copy of the text and compiles it into the root; answers how it
+    // ended (no root when it stopped).
+    ParseStatus Parse(std::string_view text);
     // Parse with a yes/no answer.
-    bool IsValid(std::string_view text) { return Parse(text) == 1; }
-    int GetStatus() const { return status_; }
+    bool IsValid(std::string_view text) { return Parse(text) == ParseStatus::Compiled; }
+    ParseStatus GetStatus() const { return status_; }
     const std::string& GetSource() const { return source_; }
 
     // Empties SelectorEvalTrace and evaluates the root for the context's
@@ -110,7 +111,7 @@ private:
     bool Owns(const ASNode* node) const;
 
     std::string source_;
-    int status_ = 1;
+    ParseStatus status_ = ParseStatus::Compiled;
     std::unique_ptr<ASNode> root_;
 
     // Compilation state: the token looked at, where it starts (the scan

@@ -32,7 +32,7 @@ std::string FinalKey(std::string_view name)
 std::unique_ptr<ActSelector> Compile(std::string_view text)
 {
     auto selector = std::make_unique<ActSelector>();
-    if (selector->Parse(text) != 1)
+    if (selector->Parse(text) != ParseStatus::Compiled)
         return nullptr;
     return selector;
 }
@@ -124,8 +124,8 @@ bool ReliefSelectorTable::CheckName(std::string_view name, std::string_view repl
 bool ReliefSelectorTable::Add(const std::string& name, std::unique_ptr<ActSelector> selector,
                               std::unique_ptr<ActSelector> final)
 {
-    if (Exists(name) || selector == nullptr || selector->GetStatus() != 1 || selector->GetRoot() == nullptr ||
-        (final != nullptr && final->GetStatus() != 1) || !CheckName(name))
+    if (Exists(name) || selector == nullptr || selector->GetStatus() != ParseStatus::Compiled || selector->GetRoot() == nullptr ||
+        (final != nullptr && final->GetStatus() != ParseStatus::Compiled) || !CheckName(name))
         return false;
     // A final selector without a condition is none.
     if (final != nullptr && final->GetRoot() == nullptr)

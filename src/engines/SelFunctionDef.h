@@ -24,13 +24,13 @@ struct SelParamDef {
 };
 
 // One built-in selector function: its name in selector text, the phrase the
-// condition dialog and the outline show, its result type (a SelValue type),
+// condition dialog and the outline show, its result type,
 // its parameters, whether less/greater comparisons suit it, and its body.
 // A body is only called with exactly the declared parameters.
 struct SelFunctionDef {
     std::string name;
     std::string description;
-    int resultType = SelValue::kYesNo;
+    SelValueType resultType = SelValueType::YesNo;
     bool ordered = false;
     std::vector<SelParamDef> params;
     SelValue (*body)(const SelectorContext& context, const SelParams& params) = nullptr;

@@ -283,9 +283,9 @@ std::vector<SelFunctionDef> MakeTable()
     const P days {"No of days", P::kNumber};
     const P start {"Start day offset", P::kNumber};
     const P end {"End day offset", P::kNumber};
-    constexpr int kNumber = SelValue::kNumber;
-    constexpr int kText = SelValue::kText;
-    constexpr int kYesNo = SelValue::kYesNo;
+    constexpr SelValueType kNumber = SelValueType::Number;
+    constexpr SelValueType kText = SelValueType::Text;
+    constexpr SelValueType kYesNo = SelValueType::YesNo;
     return {
         {"Qualified", "qualified", kYesNo, false, {}, Qualified},
         {"Activity", "activity on day", kText, false, {}, Activity},

@@ -99,8 +99,9 @@ TEST_F(ActSelectorTest, CompilesPrintsBackAndOutlines)
         ui.Clear();
         ActSelector selector;
         const bool compiled = !c.printed.empty();
-        EXPECT_EQ(selector.Parse(c.text), compiled ? 1 : 0);
-        EXPECT_EQ(selector.GetStatus(), compiled ? 1 : 0);
+        const ParseStatus expected = compiled ? ParseStatus::Compiled : ParseStatus::Stopped;
+        EXPECT_EQ(selector.Parse(c.text), expected);
+        EXPECT_EQ(selector.GetStatus(), expected);
         EXPECT_EQ(selector.GetSource(), c.text);
         EXPECT_EQ(selector.ToText(), c.printed);
         EXPECT_EQ(Outline(selector), c.outline);
@@ -145,7 +146,7 @@ TEST_F(ActSelectorTest, LongTokensAndDeepNestingFailTheCompile)
         ResetSelectorMessages();
         ui.Clear();
         ActSelector selector;
-        EXPECT_EQ(selector.Parse(c.text) == 1, c.compiles);
+        EXPECT_EQ(selector.Parse(c.text) == ParseStatus::Compiled, c.compiles);
         const Texts messages = ui.Messages();
         if (c.message.empty()) {
             EXPECT_TRUE(messages.empty());
@@ -166,16 +167,16 @@ TEST_F(ActSelectorTest, LongTokensAndDeepNestingFailTheCompile)
 TEST_F(ActSelectorTest, OnlyTheFirstParseErrorOfTheRunIsShown)
 {
     ActSelector selector;
-    EXPECT_EQ(selector.Parse("IsOff = 1"), 0);
-    EXPECT_EQ(selector.Parse("IsOff( = 1"), 0);
+    EXPECT_EQ(selector.Parse("IsOff = 1"), ParseStatus::Stopped);
+    EXPECT_EQ(selector.Parse("IsOff( = 1"), ParseStatus::Stopped);
     ActSelector other;
-    EXPECT_EQ(other.Parse("(IsOff() = 1"), 0);
+    EXPECT_EQ(other.Parse("(IsOff() = 1"), ParseStatus::Stopped);
     // The comparison error goes through the same box.
     EXPECT_FALSE(ASExprNode::Compare(ASExprNode::kEqual, SelValue::YesNo(true), SelValue {}));
     EXPECT_EQ(ui.Messages(), Texts {"Error around sOff <Here>= 1: Expected LParen."});
     // A failed compile leaves no tree behind, even after a good one.
-    EXPECT_EQ(selector.Parse("IsOff() = 1"), 1);
-    EXPECT_EQ(selector.Parse("IsOff() ="), 0);
+    EXPECT_EQ(selector.Parse("IsOff() = 1"), ParseStatus::Compiled);
+    EXPECT_EQ(selector.Parse("IsOff() ="), ParseStatus::Stopped);
     EXPECT_EQ(selector.GetRoot(), nullptr);
     EXPECT_EQ(selector.ToText(), "");
 }
@@ -183,7 +184,7 @@ TEST_F(ActSelectorTest, OnlyTheFirstParseErrorOfTheRunIsShown)
 TEST_F(ActSelectorTest, UnknownFunctionsAreCollectedAndReportedOncePerName)
 {
     ActSelector selector;
-    ASSERT_EQ(selector.Parse("Nope() = 1 or Nope() <> 1 or Other('x') = 'y'"), 1);
+    ASSERT_EQ(selector.Parse("Nope() = 1 or Nope() <> 1 or Other('x') = 'y'"), ParseStatus::Compiled);
     EXPECT_EQ(SelectorLoadErrors(), "Invalid function Nope.\r\nInvalid function Nope.\r\nInvalid function Other.\r\n");
     const SelectorContext context;
     ClearErrors();

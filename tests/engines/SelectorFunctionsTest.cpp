@@ -137,11 +137,11 @@ protected:
             return "no compile";
         const SelValue value = root->GetLeft()->Evaluate(context);
         switch (value.type) {
-        case SelValue::kNumber:
+        case SelValueType::Number:
             return fmt::format("{}", value.number);
-        case SelValue::kText:
+        case SelValueType::Text:
             return "'" + value.text + "'";
-        case SelValue::kYesNo:
+        case SelValueType::YesNo:
             return value.yes ? "yes" : "no";
         default:
             return "none";
@@ -350,31 +350,31 @@ TEST_F(SelectorFunctionsTest, TheTableDeclaresEveryFunction)
     struct Declared {
         const char* name;
         const char* description;
-        int result;
+        SelValueType result;
         bool ordered;
         std::vector<std::string> params;
     };
     const Declared declared[] = {
-        {"Qualified", "qualified", SelValue::kYesNo, false, {}},
-        {"Activity", "activity on day", SelValue::kText, false, {}},
-        {"ActivityOnDay", "activity on other day", SelValue::kText, false, {"Day"}},
-        {"DayInCycle", "where in cycle", SelValue::kNumber, true, {}},
-        {"CountInDaysBefore", "activity count in previous days", SelValue::kNumber, true, {"Activity", "No of days"}},
-        {"CountInPeriod", "activity count in period", SelValue::kNumber, true,
+        {"Qualified", "qualified", SelValueType::YesNo, false, {}},
+        {"Activity", "activity on day", SelValueType::Text, false, {}},
+        {"ActivityOnDay", "activity on other day", SelValueType::Text, false, {"Day"}},
+        {"DayInCycle", "where in cycle", SelValueType::Number, true, {}},
+        {"CountInDaysBefore", "activity count in previous days", SelValueType::Number, true, {"Activity", "No of days"}},
+        {"CountInPeriod", "activity count in period", SelValueType::Number, true,
          {"Activity", "Start day offset", "End day offset"}},
-        {"WorkInPeriod", "work count in period", SelValue::kNumber, true, {"Start day offset", "End day offset"}},
-        {"OffInPeriod", "off count in period", SelValue::kNumber, true, {"Start day offset", "End day offset"}},
-        {"DaysOffBefore", "days off previous", SelValue::kNumber, true, {}},
-        {"DaysOffAfter", "days off following", SelValue::kNumber, true, {}},
-        {"HoursOffBefore", "hours off previous", SelValue::kNumber, true, {}},
-        {"HoursOffAfter", "hours off following", SelValue::kNumber, true, {}},
-        {"NextActivity", "next work activity", SelValue::kText, false, {}},
-        {"CanWork", "available", SelValue::kYesNo, false, {}},
-        {"HasLeastInCycle", "least work in cycle", SelValue::kYesNo, false, {}},
-        {"HasMostInCycle", "most work in cycle", SelValue::kYesNo, false, {}},
-        {"IsWork", "work day", SelValue::kYesNo, false, {}},
-        {"IsOff", "off day", SelValue::kYesNo, false, {}},
-        {"IsSameGroup", "same group", SelValue::kYesNo, false, {}},
+        {"WorkInPeriod", "work count in period", SelValueType::Number, true, {"Start day offset", "End day offset"}},
+        {"OffInPeriod", "off count in period", SelValueType::Number, true, {"Start day offset", "End day offset"}},
+        {"DaysOffBefore", "days off previous", SelValueType::Number, true, {}},
+        {"DaysOffAfter", "days off following", SelValueType::Number, true, {}},
+        {"HoursOffBefore", "hours off previous", SelValueType::Number, true, {}},
+        {"HoursOffAfter", "hours off following", SelValueType::Number, true, {}},
+        {"NextActivity", "next work activity", SelValueType::Text, false, {}},
+        {"CanWork", "available", SelValueType::YesNo, false, {}},
+        {"HasLeastInCycle", "least work in cycle", SelValueType::YesNo, false, {}},
+        {"HasMostInCycle", "most work in cycle", SelValueType::YesNo, false, {}},
+        {"IsWork", "work day", SelValueType::YesNo, false, {}},
+        {"IsOff", "off day", SelValueType::YesNo, false, {}},
+        {"IsSameGroup", "same group", SelValueType::YesNo, false, {}},
     };
     ASSERT_EQ(SelectorFunctionTable().size(), std::size(declared));
     for (std::size_t i = 0; i < std::size(declared); ++i) {
