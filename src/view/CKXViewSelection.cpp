@@ -10,6 +10,7 @@
 #include "view/Beep.h"
 #include "view/CIPEdit.h"
 #include "view/CellStatusText.h"
+#include "view/RosterRows.h"
 #include "view/SelectionRules.h"
 
 #include <QFocusEvent>
@@ -35,12 +36,12 @@ void CKXView::MarkSelection()
 {
     GridMarks marks = marks_;
     const RstrPersonC* person = GetDocument().GetSelectedPerson();
-    const int line = person != nullptr ? GetDocument().GetPersonLine(*person) : -1;
-    if (line < 0) {
+    // A person the shown list does not hold is not marked.
+    const int row = person != nullptr ? ShownPersonRow(GetDocument(), *person) : -1;
+    if (row < 0) {
         marks.selection = GridRect();
         marks.rowHighlight = GridRect();
     } else {
-        const int row = RosterGeometry::LineToRow(line);
         marks.selection = Geometry().SelectionRect(DayIndex(GetDocument().GetSelectionDate()),
                                                   GetDocument().GetSelectionDays(), row,
                                                   GetDocument().GetSelectionPeople());

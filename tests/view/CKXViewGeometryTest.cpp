@@ -245,5 +245,23 @@ TEST_F(CKXViewGeometryTest, InitialUpdateBringsTodayIntoViewAndMakesItCurrent)
     EXPECT_FALSE(later.IsCurrentDateShown());
 }
 
+// A person the shown list does not hold gets no marks: a retired person's
+// line number counts in the retired list, and read against the active list
+// it would frame another person's row.
+TEST_F(CKXViewGeometryTest, APersonOffTheShownListIsNotMarked)
+{
+    ASSERT_GT(document.GetRetiredGroups().GetCount(), 0);
+    RstrPersonC& retired = *document.GetRetiredGroups().GetAt(0)->FindPerson("Red:Old");
+    view.SelectCell(retired, document.GetStartDate());
+    EXPECT_TRUE(view.Marks().selection.IsEmpty());
+    EXPECT_TRUE(view.Marks().rowHighlight.IsEmpty());
+
+    document.SetViewFlags(CKXDoc::kShowRetired);
+    view.SelectCell(retired, document.GetStartDate());
+    const int row = RosterGeometry::LineToRow(document.GetPersonLine(retired));
+    EXPECT_EQ(view.Marks().rowHighlight, view.Geometry().RowHighlightRect(row));
+    EXPECT_EQ(view.Marks().selection, view.Geometry().CellRect(0, row));
+}
+
 }  // namespace
 }  // namespace korvex
