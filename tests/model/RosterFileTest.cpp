@@ -1,8 +1,16 @@
 #include "model/RosterFile.h"
 
 #include "model/ActivityTypeTable.h"
+#include "model/CIniFile.h"
 #include "model/CKXDoc.h"
+#include "model/CPresentationSettings.h"
 #include "model/EnvironmentFile.h"
+#include "model/FilesSettings.h"
+#include "model/GradeTable.h"
+#include "model/PreferenceSettings.h"
+#include "model/ReliefMap.h"
+#include "model/ReportFormat.h"
+#include "model/SkillList.h"
 #include "model/ReliefLogC.h"
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
@@ -343,6 +351,112 @@ TEST_F(RosterFileTest, AFailedOpenKeepsTheOpenRosterItsEnvironmentAndTheFile)
             EXPECT_EQ(ReadText(file), before);
         }
     }
+}
+
+// Opening a roster over one with a selection, a found name and a copied
+// block: nothing points into the old roster, the observers can walk the new
+// one when they are told, and the block and the hooks stay.
+TEST_F(RosterFileTest, OpeningOverAnOpenRosterLeavesNothingPointingIntoIt)
+{
+    WriteText(folder_.File("next.rnv"), test::SampleEnvironment(2));
+    WriteBytes(folder_.File("next.ros"), sample_);
+    ASSERT_TRUE(OpenRosterFile(doc_, roster_));
+    ASSERT_FALSE(doc_.GetGroups().IsEmpty());
+    RstrPersonC& first = *doc_.GetGroups().GetAt(0)->GetPeople().GetAt(0);
+    ASSERT_TRUE(doc_.CopyBlock(first, 1, doc_.GetStartDate(), 3));
+    const std::vector<RstrDaysC> block = doc_.GetBlock();
+    ASSERT_TRUE(doc_.SetFindText(first.GetName()));
+    ASSERT_EQ(doc_.GetSelectedPerson(), &first);
+
+    // Each person's group holds the person: no person points at a group of
+    // another roster.
+    const auto expectWhole = [](const CKXDoc& doc) {
+        std::size_t people = 0;
+        for (const PtrArrayC<RstrGroupC>* list : {&doc.GetGroups(), &doc.GetRetiredGroups()}) {
+            for (RstrGroupC* group : *list) {
+                for (const RstrPersonC* person : group->GetPeople()) {
+                    EXPECT_EQ(person->GetGroup(), group) << person->GetName();
+                    ++people;
+                }
+            }
+        }
+        return people;
+    };
+    const std::size_t peopleOfTheFile = expectWhole(doc_);
+    std::vector<UpdateHint> hints;
+    std::size_t peopleWhenRebuilt = 0;
+    const CKXDoc::ObserverId observer = doc_.AddObserver([&](UpdateHint hint, const CUpdates*) {
+        hints.push_back(hint);
+        if (hint == UpdateHint::RosterRebuilt) {
+            peopleWhenRebuilt = expectWhole(doc_);
+            EXPECT_EQ(doc_.GetSelectedPerson(), nullptr);
+            EXPECT_EQ(doc_.GetSelectedGroup(), nullptr);
+        }
+    });
+    std::vector<std::pair<DateC, DateC>> panes;
+    doc_.SetTotalsPaneHook([&](const DateC& from, const DateC& to) { panes.emplace_back(from, to); });
+
+    ASSERT_TRUE(OpenRosterFile(doc_, folder_.File("next.ros")));
+    EXPECT_EQ(doc_.GetPathName(), folder_.File("next.ros"));
+    EXPECT_EQ(doc_.GetSelectedPerson(), nullptr);
+    EXPECT_EQ(peopleWhenRebuilt, peopleOfTheFile);
+    EXPECT_EQ(expectWhole(doc_), peopleOfTheFile);
+    ASSERT_FALSE(hints.empty());
+    EXPECT_EQ(hints.front(), UpdateHint::RosterRebuilt);
+    EXPECT_EQ(hints.back(), UpdateHint::ViewChanged);
+    DateC from;
+    DateC to;
+    doc_.GetTotalsPeriod(from, to);
+    EXPECT_EQ(panes, (std::vector<std::pair<DateC, DateC>> {{from, to}}));
+    ASSERT_EQ(doc_.GetBlock().size(), block.size());
+    // The name is found again, now among the new roster's people.
+    ASSERT_TRUE(doc_.FindNextName());
+    RstrPersonC* found = doc_.GetSelectedPerson();
+    ASSERT_NE(found, nullptr);
+    EXPECT_NE(found, &first);
+    EXPECT_EQ(found, doc_.GetGroups().GetAt(0)->GetPeople().GetAt(0));
+    EXPECT_TRUE(Written(doc_) == sample_);
+    doc_.RemoveObserver(observer);
+}
+
+// A roster whose environment differs in every part fails to open after its
+// environment was read: every part is back as the open roster had it.
+TEST_F(RosterFileTest, AFailedOpenPutsBackEveryPartOfTheEnvironment)
+{
+    WriteText(folder_.File("keep.rnv"), test::SampleEnvironment(2));
+    WriteBytes(folder_.File("keep.ros"), sample_);
+    {
+        // The failing roster's environment: the same one with a change in
+        // each part.
+        CleanEnvironment other;
+        LoadEnvironment(CIniFile(folder_.File("keep.rnv").string()));
+        test::AddTestActivityType(4, "Leave", "L", true);
+        ASSERT_TRUE(AddGrade("Trainee", false));
+        ASSERT_TRUE(AddSkill("ICU", "Intensive care"));
+        ASSERT_TRUE(AddReliefMapEntry("Day", "N"));
+        SetApplyReliefForPrefs(!GetApplyReliefForPrefs());
+        GetPresentationSettings().nameColWidth = 33;
+        GetPresentationSettings().cycleLabel = "Week #";
+        ReportSizes().textSize = 9;
+        SetPersonDetailsSetting(folder_.File("people.txt").string());
+        CIniFile otherFile(folder_.File("ward.rnv").string());
+        SaveEnvironment(otherFile);
+    }
+    ASSERT_TRUE(OpenRosterFile(doc_, folder_.File("keep.ros")));
+    const std::string before = SnapshotEnvironment();
+    std::vector<std::uint8_t> damaged = sample_;
+    damaged.push_back(0);
+    WriteBytes(roster_, damaged);
+    const std::string otherEnvironment = ReadText(folder_.File("ward.rnv"));
+    const std::vector<std::string> entries = FolderEntries(folder_.Path());
+
+    EXPECT_FALSE(OpenRosterFile(doc_, roster_));
+    EXPECT_EQ(SnapshotEnvironment(), before);
+    EXPECT_EQ(PersonDetailsSetting(), "");
+    EXPECT_TRUE(GetSkillNames().empty());
+    EXPECT_EQ(ReadText(folder_.File("ward.rnv")), otherEnvironment);
+    EXPECT_EQ(ReadText(folder_.File("keep.rnv")), test::SampleEnvironment(2));
+    EXPECT_EQ(FolderEntries(folder_.Path()), entries);
 }
 
 // Every prefix of a valid file is refused, and every single-byte change is
