@@ -38,6 +38,19 @@ bool CKXApp::SaveDocument(std::optional<fs::path> path)
     if (document_ == nullptr)
         return false;
     const fs::path target = path.value_or(document_->GetPathName());
+    // A roster another instance holds open is not saved over: that instance
+    // would write its own roster over this one at its next save.
+    if (path && UserMaySave()) {
+        const fs::path lockPath = RosterLock::LockPathFor(target);
+        const bool ownLock = lock_.IsHeld() && lock_.GetPath() == lockPath;
+        if (!ownLock) {
+            if (const std::optional<LockHolder> holder = RosterLock::FindHolder(lockPath)) {
+                ShowMessageF("The roster %s was not saved: it has been opened by %s since %s.", target.string(),
+                             holder->user, CtimeText(static_cast<std::time_t>(holder->openedAt)));
+                return false;
+            }
+        }
+    }
     if (!document_->OnSaveDocument(target))
         return false;
     // Saved under another name: that file is now the one held.

@@ -320,6 +320,34 @@ TEST_F(CKXAppDocumentsTest, SaveAsWritesTheCopyAndMovesTheLock)
     EXPECT_FALSE(fs::exists(folder.File("ward.LCK")));
 }
 
+// Another instance has that roster open and would save its own over the
+// copy: nothing is written, and the roster open here keeps its lock.
+TEST_F(CKXAppDocumentsTest, SaveAsOverARosterHeldElsewhereWritesNothing)
+{
+    LogIn("anna");
+    ASSERT_TRUE(app.OpenDocumentFile(folder.File("ward.ros").string()));
+    document.SetTitle("Changed here");
+    document.SetModifiedFlag();
+    test::WriteBytes(folder.File("other.rnv"), "[Kept]\nKey=1\n");
+    const std::string roster = test::ReadBytes(folder.File("other.ros"));
+    OtherInstance other(folder.File("other.LCK"));
+    ASSERT_TRUE(other.Held());
+    ui.Clear();
+
+    EXPECT_FALSE(app.SaveDocument(folder.File("other.ros")));
+    EXPECT_EQ(test::ReadBytes(folder.File("other.ros")), roster);
+    EXPECT_EQ(test::ReadBytes(folder.File("other.rnv")), "[Kept]\nKey=1\n");
+    EXPECT_EQ(HolderSeenElsewhere(folder.File("other.LCK")), "bert");
+    EXPECT_EQ(app.GetLock().GetPath(), folder.File("ward.LCK"));
+    EXPECT_TRUE(app.GetCurrentUser()->HasRight(kSaveRights));
+    EXPECT_EQ(document.GetPathName(), folder.File("ward.ros"));
+    EXPECT_TRUE(document.IsModified());
+    const std::vector<std::string> messages = ui.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(folder.File("other.ros").string()), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("bert"), std::string::npos) << messages[0];
+}
+
 TEST_F(CKXAppDocumentsTest, ExitWritesTheBackupSettingsAndTheStandAloneEnvironmentOnlyWhenChanged)
 {
     test::WriteBytes(folder.File("korvex.ini"), "[Backup]\r\nAutoBackup=0\r\n");
