@@ -182,6 +182,8 @@ private:
     void OnEscape();
     // Whether typing or F4 may change days now; a beep when not.
     bool MayTypeActivity();
+    // The selected person when on the shown list; else null.
+    RstrPersonC* ShownSelectedPerson() const;
     // The marks of the document's selection.
     void MarkSelection();
     void MouseMoved(const QPoint& point);

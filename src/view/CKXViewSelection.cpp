@@ -32,6 +32,14 @@ constexpr int kAutoScrollMs = 100;
 
 // --- Selection operations --------------------------------------------------------
 
+RstrPersonC* CKXView::ShownSelectedPerson() const
+{
+    // Both lists number their lines from 0, so a line number alone can name
+    // a person of the other list.
+    RstrPersonC* person = GetDocument().GetSelectedPerson();
+    return person != nullptr && ShownPersonRow(GetDocument(), *person) >= 0 ? person : nullptr;
+}
+
 void CKXView::MarkSelection()
 {
     GridMarks marks = marks_;
@@ -184,7 +192,9 @@ void CKXView::keyPressEvent(QKeyEvent* event)
 
 bool CKXView::SelectFirstPersonIfNone()
 {
-    if (GetDocument().GetSelectedPerson() != nullptr)
+    // A person off the shown list (the other list, a group filtered out) is
+    // not on the screen: the keys start afresh as with nobody selected.
+    if (ShownSelectedPerson() != nullptr)
         return false;
     if (RstrPersonC* first = FirstShownPerson(GetDocument()))
         SelectCell(*first, GetDocument().GetStartDate());
@@ -303,7 +313,7 @@ void CKXView::OnEscape()
 
 bool CKXView::MayTypeActivity()
 {
-    if (GetDocument().GetSelectedPerson() == nullptr || !GetDocument().HasUserRight(UserRight::ChangeActivities) ||
+    if (ShownSelectedPerson() == nullptr || !GetDocument().HasUserRight(UserRight::ChangeActivities) ||
         IsPersonalTotalsMode() || GetDocument().HasPendingRelief()) {
         Beep();
         return false;

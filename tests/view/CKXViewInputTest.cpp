@@ -208,6 +208,52 @@ TEST_F(CKXViewInputTest, ThePersonAnotherPaneSelectsTakesTheRowFrame)
     EXPECT_TRUE(view_->Marks().rowHighlight.IsEmpty()) << "no person, no frame";
 }
 
+// Both lists number their lines from 0: Bob (active line 2) and Pat (retired
+// line 2) share a line number. A person selected on the other list, or in a
+// group the filter hides, is not on the screen and counts as nobody.
+TEST_F(CKXViewInputTest, ASelectedPersonOffTheShownListCountsAsNobody)
+{
+    RstrGroupC* old = CKXDocTestAccess::AddGroup(Doc(), "Old", {"Ola", "Pat"}, kDays, Code(kDayId), true);
+    Doc().NumberLines();
+    RstrPersonC& pat = Member(old, 1);
+    ASSERT_EQ(Doc().GetPersonLine(pat), Doc().GetPersonLine(Bob()));
+
+    struct Case {
+        const char* name;
+        std::uint32_t viewFlags;
+        std::int32_t groupFilter;
+        RstrPersonC* firstShown;
+    };
+    const std::vector<Case> cases = {
+        {"the retired list shown", CKXDoc::kShowRetired, -1, &Member(old, 0)},
+        {"Bob's group filtered out", CKXDoc::kShowActive, 1, &Dee()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Doc().SetViewFlags(CKXDoc::kShowActive);
+        Doc().SetGroupFilter(-1);
+        Select(Bob(), 5);
+        Char('N');
+        Key(Qt::Key_Return);
+        ASSERT_EQ(CodeAt(Bob(), 5), "N");
+        Select(Bob(), 6);
+        Doc().SetViewFlags(c.viewFlags);
+        Doc().SetGroupFilter(c.groupFilter);
+
+        beeps_ = 0;
+        Key(Qt::Key_F4);
+        Char('N');
+        EXPECT_EQ(CodeAt(Bob(), 6), "D") << "nothing changes a person off the screen";
+        EXPECT_EQ(beeps_, 2);
+        EXPECT_FALSE(view_->ActivityEditor()->isVisible());
+
+        Key(Qt::Key_Right);
+        EXPECT_EQ(SelectionText(), c.firstShown->GetName() + " 0 1x1") << "as with nobody selected";
+        const int row = RosterGeometry::LineToRow(Doc().GetPersonLine(*c.firstShown));
+        EXPECT_EQ(view_->Marks().rowHighlight, view_->Geometry().RowHighlightRect(row));
+    }
+}
+
 TEST_F(CKXViewInputTest, TabAndBacktabMoveTheCurrentDateAndKeepTheFocus)
 {
     view_->SetCurrentDate(Day(kDays - 2));
