@@ -255,6 +255,8 @@ void CKXView::OnUpdate(UpdateHint hint, const CUpdates* changed)
     case UpdateHint::TotalsItems:
     case UpdateHint::CalendarOrLook:
         marks_ = GridMarks();
+        // The editor covered cells that may have moved or gone.
+        DropActivityEditor();
         update();
         break;
     case UpdateHint::TotalsPeriod:

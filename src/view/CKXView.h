@@ -193,6 +193,8 @@ private:
 
     // Editing (view/CKXViewEditing.cpp).
     bool ApplyTypedActivity(const ActivityType& type);
+    // Hides an open editor without applying it; the focus returns to the grid.
+    void DropActivityEditor();
     void OnReplaceCommand(int commandId, int value);
 
     MouseMode mouseMode_ = MouseMode::Idle;

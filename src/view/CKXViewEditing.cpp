@@ -50,6 +50,17 @@ void CKXView::ShowActivityEditor(const QString& character)
     editor_->Open(text, LogicalToClient(marks_.selection).adjusted(0, 0, kEditorExtraWidth, 0));
 }
 
+void CKXView::DropActivityEditor()
+{
+    if (editor_ == nullptr || !editor_->isVisible())
+        return;
+    // The focus goes back before the editor hides, or Qt hands it on along
+    // the focus chain.
+    if (window()->focusWidget() == editor_)
+        setFocus(Qt::OtherFocusReason);
+    editor_->Close();
+}
+
 bool CKXView::ApplyTypedActivity(const ActivityType& type)
 {
     RstrPersonC* person = GetDocument().GetSelectedPerson();

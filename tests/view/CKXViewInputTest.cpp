@@ -484,6 +484,33 @@ TEST_F(CKXViewInputTest, AClickInTheGridDropsWhatWasTyped)
     EXPECT_EQ(SelectionText(), "Dee 5 1x1");
 }
 
+// The editor covers the selection's cells: when the rows or their measures
+// change under it, or the roster is emptied, it goes, the focus back on the grid.
+TEST_F(CKXViewInputTest, TheEditorClosesWhenTheRowsUnderItChange)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CKXViewInputTest&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"the font size", [](CKXViewInputTest& t) { t.Doc().UpdateAllViews(UpdateHint::DisplayChanged); }},
+        {"people moved", [](CKXViewInputTest& t) { t.Doc().UpdateAllViews(UpdateHint::PeopleChanged); }},
+        {"the group filter", [](CKXViewInputTest& t) { t.Doc().SetGroupFilter(1); }},
+        {"the totals items", [](CKXViewInputTest& t) { t.Doc().UpdateAllViews(UpdateHint::TotalsItems); }},
+        {"the roster emptied", [](CKXViewInputTest& t) { t.Doc().ResetRoster(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Select(Bob(), 3);
+        Char('D');
+        ASSERT_TRUE(view_->ActivityEditor()->isVisible());
+        c.change(*this);
+        EXPECT_FALSE(view_->ActivityEditor()->isVisible());
+        EXPECT_EQ(frame_->focusWidget(), view_);
+        Doc().SetGroupFilter(-1);
+    }
+}
+
 // --- Replace and F4 ---------------------------------------------------------------------
 
 TEST_F(CKXViewInputTest, ReplaceSetsEverySelectedPersonAndF4RepeatsItElsewhere)
