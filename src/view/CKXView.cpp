@@ -10,6 +10,7 @@
 #include "view/GridPainter.h"
 #include "view/PaneText.h"
 #include "view/RosterRows.h"
+#include "view/SelectionRules.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -149,7 +150,9 @@ void CKXView::EnsureRowVisible(const RstrPersonC& person)
 {
     const CKXDoc& document = GetDocument();
     const int row = RosterGeometry::LineToRow(document.GetPersonLine(person));
-    const RstrPersonC* last = document.GetLastPerson();
+    // The shown list's last person: the retired list numbers its lines from
+    // 0 too, and a filter can hide the active list's last group.
+    const RstrPersonC* last = LastShownPerson(document);
     const int lastRow = last != nullptr ? RosterGeometry::LineToRow(document.GetPersonLine(*last)) : 1;
     int firstPersonLine = 0;
     while (firstPersonLine < document.GetShownLineCount() && document.GetPersonAtLine(firstPersonLine) == nullptr)

@@ -84,6 +84,15 @@ RstrPersonC* FirstShownPerson(const CKXDoc& doc)
     return nullptr;
 }
 
+RstrPersonC* LastShownPerson(const CKXDoc& doc)
+{
+    for (std::int32_t line = doc.GetShownLineCount() - 1; line >= 0; --line) {
+        if (RstrPersonC* found = doc.GetPersonAtLine(line))
+            return found;
+    }
+    return nullptr;
+}
+
 DateC LastRosterDay(const CKXDoc& doc)
 {
     return doc.GetStartDate().AddDays(std::max<std::int32_t>(doc.GetDayCount() - 1, 0));

@@ -44,6 +44,8 @@ RstrPersonC* NeighbourPerson(const CKXDoc& doc, const RstrPersonC& person, int s
 
 // The first person of the shown list, in line order; null when it has none.
 RstrPersonC* FirstShownPerson(const CKXDoc& doc);
+// The last person of the shown list, in line order; null when it has none.
+RstrPersonC* LastShownPerson(const CKXDoc& doc);
 
 // The roster's last day (the start date for an empty roster).
 DateC LastRosterDay(const CKXDoc& doc);

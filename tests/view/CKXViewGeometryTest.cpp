@@ -225,6 +225,30 @@ TEST_F(CKXViewGeometryTest, EnsureRowVisibleScrollsTheLeastButSendsTheEndsToTheE
     }
 }
 
+// On the retired list the list's own last person goes to the end; the active
+// list's last person (Eve, line 7) names nobody there, and a retired person
+// on the same line number scrolls the least like any other.
+TEST_F(CKXViewGeometryTest, EnsureRowVisibleOnTheRetiredListSendsItsOwnLastPersonToTheEnd)
+{
+    // Retired lines: 0 "Retired", 1-2 its people, 3 "Gone", 4-13 its people.
+    RstrGroupC* gone = CKXDocTestAccess::AddGroup(
+        document, "Gone", {"G1", "G2", "G3", "G4", "G5", "G6", "G7", "G8", "G9", "G10"}, kDays, DayCodeC(2), true);
+    document.NumberLines();
+    document.SetViewFlags(CKXDoc::kShowRetired);
+    view.resize(20 * W(), 4 * H());
+    const int maxY = view.MaxScrollPosition().y();
+    ASSERT_GT(maxY, 5 * H());
+    RstrPersonC& onEvesLine = *gone->GetPeople().GetAt(3);
+    ASSERT_EQ(document.GetPersonLine(onEvesLine), document.GetPersonLine(*Person("Eve")));
+
+    view.ScrollTo(0, 0);
+    view.EnsureRowVisible(onEvesLine);
+    EXPECT_EQ(view.ScrollPosition().y(), 5 * H()) << "row 8's bottom meets the window's bottom";
+    view.ScrollTo(0, 0);
+    view.EnsureRowVisible(*gone->GetPeople().GetAt(9));
+    EXPECT_EQ(view.ScrollPosition().y(), maxY);
+}
+
 TEST_F(CKXViewGeometryTest, InitialUpdateBringsTodayIntoViewAndMakesItCurrent)
 {
     // Today is 5 June 2014, day 3 of the roster.
