@@ -4,6 +4,7 @@
 #include "model/RstrGroupC.h"
 #include "model/FontsAndColours.h"
 #include "model/RstrPersonC.h"
+#include "view/SelectionRules.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -33,7 +34,9 @@ void CKXNames::ScrollToSelection()
     const int top = Geometry().RowTop(RosterGeometry::LineToRow(line));
     const int bottom = top + Geometry().CellHeight();
     const int y = Origin().y();
-    const RstrPersonC* last = document.GetLastPerson();
+    // The shown list's own last person: the retired list numbers its lines
+    // from 0 too.
+    const RstrPersonC* last = LastShownPerson(document);
     if (line <= 0)
         emit VerticalScrollRequested(0);
     else if (top < y)

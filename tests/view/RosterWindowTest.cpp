@@ -318,6 +318,35 @@ TEST_F(RosterWindowTest, NamesGridAndLineTotalsShareOneVerticalPosition)
     EXPECT_EQ(window.Names().Origin().y(), grid.MaxScrollPosition().y());
 }
 
+// On the retired list a found person on the active list's last line number
+// (Eve's, 7) is scrolled to like any other; the retired list's own last
+// person goes to the end.
+TEST_F(RosterWindowTest, AFoundRetiredPersonIsScrolledIntoViewNotPast)
+{
+    // Retired lines: 0 "Retired", 1-2 its people, 3 "Gone", 4-13 its people.
+    RstrGroupC* gone = CKXDocTestAccess::AddGroup(
+        document, "Gone", {"G1", "G2", "G3", "G4", "G5", "G6", "G7", "G8", "G9", "G10"}, kDays, DayCodeC(2), true);
+    document.NumberLines();
+    document.SetViewFlags(CKXDoc::kShowRetired);
+    window.resize(900, 200);
+    Settle();
+    CKXView& grid = window.Grid();
+    RstrPersonC& onEvesLine = *gone->GetPeople().GetAt(3);
+    ASSERT_EQ(document.GetPersonLine(onEvesLine), document.GetPersonLine(*Person("Eve")));
+    const int row = RosterGeometry::LineToRow(document.GetPersonLine(onEvesLine));
+    const int rowBottom = grid.Geometry().RowTop(row + 1);
+    ASSERT_LT(rowBottom, grid.MaxScrollPosition().y());
+
+    document.SelectPerson(&onEvesLine);
+    document.UpdateAllViews(UpdateHint::NameFound);
+    EXPECT_EQ(window.Names().Origin().y(), rowBottom - window.Names().height()) << "its bottom meets the bottom edge";
+    EXPECT_EQ(grid.ScrollPosition().y(), window.Names().Origin().y());
+
+    document.SelectPerson(gone->GetPeople().GetAt(9));
+    document.UpdateAllViews(UpdateHint::NameFound);
+    EXPECT_EQ(grid.ScrollPosition().y(), grid.MaxScrollPosition().y());
+}
+
 TEST_F(RosterWindowTest, TheHeaderFollowsTheGridAndTheLineTotalsAcross)
 {
     CKXView& grid = window.Grid();
