@@ -70,6 +70,8 @@ void CKXView::ScrollTo(int x, int y)
     const QPoint position(std::clamp(x, 0, limit.x()), std::clamp(y, 0, limit.y()));
     if (position == Origin())
         return;
+    // An open editor stays over the cells it covers.
+    MoveActivityEditor(Origin() - position);
     SetOrigin(position);
     emit ScrollChanged(position);
 }

@@ -195,6 +195,8 @@ private:
     bool ApplyTypedActivity(const ActivityType& type);
     // Hides an open editor without applying it; the focus returns to the grid.
     void DropActivityEditor();
+    // Moves an open editor by the distance the grid's contents moved.
+    void MoveActivityEditor(const QPoint& delta);
     void OnReplaceCommand(int commandId, int value);
 
     MouseMode mouseMode_ = MouseMode::Idle;

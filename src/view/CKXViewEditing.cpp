@@ -61,6 +61,12 @@ void CKXView::DropActivityEditor()
     editor_->Close();
 }
 
+void CKXView::MoveActivityEditor(const QPoint& delta)
+{
+    if (editor_ != nullptr && editor_->isVisible())
+        editor_->move(editor_->pos() + delta);
+}
+
 bool CKXView::ApplyTypedActivity(const ActivityType& type)
 {
     RstrPersonC* person = GetDocument().GetSelectedPerson();

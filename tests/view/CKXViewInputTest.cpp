@@ -511,6 +511,24 @@ TEST_F(CKXViewInputTest, TheEditorClosesWhenTheRowsUnderItChange)
     }
 }
 
+// The editor sits over the selection's cells, and scrolls with them.
+TEST_F(CKXViewInputTest, TheEditorScrollsWithTheCellsItCovers)
+{
+    frame_->resize(160, 140);
+    QApplication::processEvents();
+    ASSERT_GT(view_->MaxScrollPosition().x(), 0);
+    ASSERT_GT(view_->MaxScrollPosition().y(), 0);
+    Select(Bob(), 3);
+    Char('D');
+    const QPoint before = view_->ActivityEditor()->pos();
+    ASSERT_EQ(before, view_->LogicalToClient(view_->Marks().selection).topLeft());
+    view_->ScrollBy(CKXView::ScrollStep::LineRight);
+    view_->ScrollBy(CKXView::ScrollStep::LineDown);
+    ASSERT_NE(view_->ScrollPosition(), QPoint(0, 0));
+    EXPECT_EQ(view_->ActivityEditor()->pos(), view_->LogicalToClient(view_->Marks().selection).topLeft());
+    EXPECT_EQ(view_->ActivityEditor()->pos(), before - view_->ScrollPosition());
+}
+
 // --- Replace and F4 ---------------------------------------------------------------------
 
 TEST_F(CKXViewInputTest, ReplaceSetsEverySelectedPersonAndF4RepeatsItElsewhere)
