@@ -271,6 +271,9 @@ void CKXView::OnUpdate(UpdateHint hint, const CUpdates* changed)
     case UpdateHint::DetailsChanged:
         break;
     case UpdateHint::Selection:
+        // Another pane or the document moved the selection the editor was
+        // typing into.
+        DropActivityEditor();
         if (IsPersonalTotalsMode()) {
             update();
         } else if (GetDocument().GetSelectionDays() != 0) {

@@ -485,7 +485,8 @@ TEST_F(CKXViewInputTest, AClickInTheGridDropsWhatWasTyped)
 }
 
 // The editor covers the selection's cells: when the rows or their measures
-// change under it, or the roster is emptied, it goes, the focus back on the grid.
+// change under it, another pane moves the selection, or the roster is
+// emptied, it goes, the focus back on the grid.
 TEST_F(CKXViewInputTest, TheEditorClosesWhenTheRowsUnderItChange)
 {
     struct Case {
@@ -497,6 +498,7 @@ TEST_F(CKXViewInputTest, TheEditorClosesWhenTheRowsUnderItChange)
         {"people moved", [](CKXViewInputTest& t) { t.Doc().UpdateAllViews(UpdateHint::PeopleChanged); }},
         {"the group filter", [](CKXViewInputTest& t) { t.Doc().SetGroupFilter(1); }},
         {"the totals items", [](CKXViewInputTest& t) { t.Doc().UpdateAllViews(UpdateHint::TotalsItems); }},
+        {"another pane selecting a person", [](CKXViewInputTest& t) { t.Doc().SelectPerson(&t.Dee()); }},
         {"the roster emptied", [](CKXViewInputTest& t) { t.Doc().ResetRoster(); }},
     };
     for (const Case& c : cases) {
