@@ -41,13 +41,6 @@ namespace {
 
 constexpr int kCountLimit = 99999;
 
-DateC Today()
-{
-    DateC today;
-    today.SetToday();
-    return today;
-}
-
 QString DisplayFormat()
 {
     switch (UserDateStyle()) {
@@ -80,7 +73,7 @@ QSpinBox* CountBox(const char* name, int limit, QWidget* parent)
 void SetDate(QDateEdit* picker, const DateC& date)
 {
     const QDate shown = ToQDate(date);
-    picker->setDate(shown.isValid() ? shown : ToQDate(Today()));
+    picker->setDate(shown.isValid() ? shown : ToQDate(DateC::Today()));
 }
 
 bool SameTextNoCase(std::string_view a, std::string_view b)
@@ -97,8 +90,8 @@ KorvexNew::KorvexNew(const RosterPropertiesForm& form, KorvexNewContext context,
 
     // Restricted period and view age as the reserved user may change them.
     if (!form_.lockDown) {
-        form_.lockDownFirst = Today();
-        form_.lockDownLast = Today();
+        form_.lockDownFirst = DateC::Today();
+        form_.lockDownLast = DateC::Today();
     }
     ShowFields();
 
@@ -341,7 +334,7 @@ void KorvexNew::ShowFields()
 
 void KorvexNew::ShowTimebase(const TimebaseC& bound, BoundControls& controls)
 {
-    SetDate(controls.picker, bound.kind == TimebaseC::kFixedDate ? bound.date : Today());
+    SetDate(controls.picker, bound.kind == TimebaseC::kFixedDate ? bound.date : DateC::Today());
     controls.sign->setCurrentIndex(0);
     controls.count->setValue(0);
     controls.unit->setCurrentIndex(0);

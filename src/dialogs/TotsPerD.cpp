@@ -1,6 +1,7 @@
 #include "dialogs/TotsPerD.h"
 
 #include "reports/PeriodPresets.h"
+#include "shell/QtDate.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -9,31 +10,6 @@
 #include <QVBoxLayout>
 
 namespace korvex {
-
-namespace {
-
-DateC Today()
-{
-    DateC today;
-    today.SetToday();
-    return today;
-}
-
-QDate ToQDate(const DateC& date)
-{
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    date.GetYmd(&year, &month, &day);
-    return QDate(year, month, day);
-}
-
-DateC FromQDate(const QDate& date)
-{
-    return DateC(date.year(), date.month(), date.day());
-}
-
-}  // namespace
 
 TotsPerD::TotsPerD(const RosterPeriod& period, const DateC& rosterFirst, const DateC& rosterLast, QWidget* parent)
     : QDialog(parent), period_(period), rosterFirst_(rosterFirst), rosterLast_(rosterLast)
@@ -69,7 +45,7 @@ TotsPerD::TotsPerD(const RosterPeriod& period, const DateC& rosterFirst, const D
 
 void TotsPerD::FindPreset()
 {
-    preset_ = FindPeriodPreset(period_, Today(), rosterFirst_, rosterLast_);
+    preset_ = FindPeriodPreset(period_, DateC::Today(), rosterFirst_, rosterLast_);
     updating_ = true;
     presets_->setCurrentIndex(preset_);
     updating_ = false;
@@ -92,7 +68,7 @@ void TotsPerD::OnPresetChange(int index)
     if (updating_ || index < 0)
         return;
     preset_ = index;
-    period_ = PeriodPreset(index, Today(), rosterFirst_, rosterLast_);
+    period_ = PeriodPreset(index, DateC::Today(), rosterFirst_, rosterLast_);
     EnableDatePickers();
 }
 

@@ -9,17 +9,6 @@
 
 namespace korvex {
 
-namespace {
-
-DateC Today()
-{
-    DateC today;
-    today.SetToday();
-    return today;
-}
-
-}  // namespace
-
 void CKXDoc::GetTotalsPeriod(DateC& first, DateC& last, const RstrGroupC* group) const
 {
     if (group == nullptr || GetTotalsStartDate().IsSet()) {
@@ -34,7 +23,7 @@ void CKXDoc::GetTotalsPeriod(DateC& first, DateC& last, const RstrGroupC* group)
     const std::int32_t days = GetDayCount();
     const DateC rosterLast = start.AddDays(days - 1);
     const DateC end = start.AddDays(days);  // the day after the roster's last
-    const DateC today = Today();
+    const DateC today = DateC::Today();
     if (today < start) {
         first = start;
         last = first.AddDays((cycle != 0 ? cycle : days) - 1);

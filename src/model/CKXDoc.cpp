@@ -11,17 +11,6 @@
 
 namespace korvex {
 
-namespace {
-
-DateC Today()
-{
-    DateC today;
-    today.SetToday();
-    return today;
-}
-
-}  // namespace
-
 CKXDoc::CKXDoc() : reliefLog_(std::make_unique<ReliefLogC>())
 {
     SetDefaults();
@@ -357,7 +346,7 @@ DateC CKXDoc::GetFirstVisibleDate() const
 {
     if ((GetUserRights() & kRightViewRestrictedData) != 0 || settings_.historyWeeks == -1)
         return settings_.startDate;
-    const DateC today = Today();
+    const DateC today = DateC::Today();
     if (!today.IsSet())
         return settings_.startDate;
     // Wide arithmetic: a large filed week count must not overflow.
@@ -387,7 +376,7 @@ void CKXDoc::GetCurrentCycle(DateC& first, DateC& end) const
         return;
     }
     // Today's day index, kept within the roster's days.
-    std::int32_t index = Today().DaysSince(settings_.startDate);
+    std::int32_t index = DateC::Today().DaysSince(settings_.startDate);
     index = std::min<std::int32_t>(index, static_cast<std::int32_t>(settings_.dayCount) - 1);
     index = std::max<std::int32_t>(index, 0);
     first = settings_.startDate.AddDays(index / length * length);

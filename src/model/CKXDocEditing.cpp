@@ -20,13 +20,6 @@ namespace korvex {
 
 namespace {
 
-DateC Today()
-{
-    DateC today;
-    today.SetToday();
-    return today;
-}
-
 // The code of an empty day that is counted but adds no activity.
 DayCodeC BlankCode()
 {
@@ -146,7 +139,7 @@ bool CKXDoc::CanChangeRoster(const DateC& first, std::int32_t dayCount)
     DateC periodEnd;
     GetEditPeriod(periodFirst, periodEnd);
 
-    const DateC today = Today();
+    const DateC today = DateC::Today();
     const bool lockedDown = settings_.lockDownFlag != 0 && settings_.lockDownFirst <= today && today <= settings_.lockDownLast;
     const std::string& loginGroup = GetUserLoginGroup();
     const bool reservedGroup = !loginGroup.empty() && loginGroup == GetReservedName();

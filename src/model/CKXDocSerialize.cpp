@@ -37,13 +37,6 @@ constexpr std::uint16_t kHistoryVersion = 0x309;
 // have no not-counted flag.
 constexpr std::uint16_t kLegacyPatternLineVersion = 0;
 
-DateC Today()
-{
-    DateC today;
-    today.SetToday();
-    return today;
-}
-
 std::uint16_t FiledWord(std::size_t count, const char* what)
 {
     if (count > std::numeric_limits<std::uint16_t>::max())
@@ -186,7 +179,7 @@ void CKXDoc::ReadRoster(Archive& archive, const std::filesystem::path& rosterPat
         settings_.lockDownLast.Serialize(archive);
     } else {
         settings_.lockDownFlag = 0;
-        settings_.lockDownFirst = Today();
+        settings_.lockDownFirst = DateC::Today();
         settings_.lockDownLast = settings_.lockDownFirst;
     }
     if (version >= kHistoryVersion)

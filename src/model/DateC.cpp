@@ -177,6 +177,13 @@ std::int32_t DateC::DaysSince(const DateC& other) const
     return ToDayNumber(static_cast<std::int64_t>(day_) - other.day_);
 }
 
+DateC DateC::Today()
+{
+    DateC today;
+    today.SetToday();
+    return today;
+}
+
 bool DateC::SetToday()
 {
     LocalDateTime now;

@@ -82,6 +82,8 @@ public:
     // Today's local date from CurrentClock(); false (and unset) when the clock
     // cannot tell.
     bool SetToday();
+    // Today's local date; unset when the clock cannot tell.
+    static DateC Today();
     // The time value of local midnight of the date, daylight saving decided by
     // the system. Throws DateError for a year below 1900, a month outside
     // 1..12, a day outside 1..31 (so for an unset date) and for a date the

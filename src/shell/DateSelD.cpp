@@ -21,15 +21,8 @@ bool CanOpenOn(const DateC& date)
 
 }  // namespace
 
-DateC DateSelD::Today()
-{
-    DateC today;
-    today.SetToday();
-    return today;
-}
-
 DateSelD::DateSelD(const DateC& date, QWidget* parent)
-    : QDialog(parent, Qt::Popup), date_(CanOpenOn(date) ? date : Today())
+    : QDialog(parent, Qt::Popup), date_(CanOpenOn(date) ? date : DateC::Today())
 {
     calendar_ = new QCalendarWidget(this);
     calendar_->setObjectName(QStringLiteral("calendar"));

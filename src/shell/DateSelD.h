@@ -23,7 +23,7 @@ class DateSelD : public QDialog {
 
 public:
     // Opens on the date; one before 1 January 1900 (or unset) opens on today.
-    explicit DateSelD(const DateC& date = Today(), QWidget* parent = nullptr);
+    explicit DateSelD(const DateC& date = DateC::Today(), QWidget* parent = nullptr);
 
     DateC GetDate() const { return date_; }
 
@@ -31,8 +31,6 @@ public:
     // left when it would pass the work area's right edge, up when it would
     // pass its bottom (and never past the left or top edge).
     static QPoint PlaceAtPointer(QPoint pointer, QSize size, const QRect& workArea);
-
-    static DateC Today();
 
 protected:
     void showEvent(QShowEvent* event) override;
