@@ -1,6 +1,7 @@
 #include "shell/CAboutD.h"
 
 #include "platform/ProgramFolder.h"
+#include "shell/FieldDialogLayout.h"
 #include "shell/PasswordFile.h"
 
 #include <QApplication>
@@ -15,16 +16,6 @@
 namespace korvex {
 
 namespace {
-
-QLineEdit* ReadOnlyField(const std::string& text, const char* name, QWidget* parent)
-{
-    auto* field = new QLineEdit(QString::fromStdString(text), parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setReadOnly(true);
-    field->setCursorPosition(0);
-    field->setMinimumWidth(320);
-    return field;
-}
 
 QIcon ProgramIcon(const QWidget& dialog)
 {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace korvex {
@@ -14,6 +15,16 @@ void LayOutFieldDialog(QDialog& dialog, QFormLayout* fields, QDialogButtonBox* b
     auto* layout = new QVBoxLayout(&dialog);
     layout->addLayout(fields);
     layout->addWidget(buttons);
+}
+
+QLineEdit* ReadOnlyField(const std::string& text, const char* name, QWidget* parent)
+{
+    auto* field = new QLineEdit(QString::fromStdString(text), parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setReadOnly(true);
+    field->setCursorPosition(0);
+    field->setMinimumWidth(320);
+    return field;
 }
 
 }  // namespace korvex

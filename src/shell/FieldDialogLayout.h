@@ -1,8 +1,12 @@
 #pragma once
 
+#include <string>
+
 class QDialog;
 class QDialogButtonBox;
 class QFormLayout;
+class QLineEdit;
+class QWidget;
 
 namespace korvex {
 
@@ -10,5 +14,9 @@ namespace korvex {
 // buttons' accepting role ends it with Accepted, the rejecting one with
 // Rejected. The dialog takes both over.
 void LayOutFieldDialog(QDialog& dialog, QFormLayout* fields, QDialogButtonBox* buttons);
+
+// A named read-only field showing a text from its start, wide enough for a
+// path.
+QLineEdit* ReadOnlyField(const std::string& text, const char* name, QWidget* parent);
 
 }  // namespace korvex
