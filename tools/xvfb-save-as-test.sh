@@ -10,16 +10,8 @@
 set -euo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:?build folder}" && pwd)
-
-# How many pixels of a part of the window's screenshot pass an ImageMagick
-# test; the part is given in percent of the window: left top right bottom.
-count_pixels() {
-  local image=$1 width=$2 height=$3 left=$4 top=$5 right=$6 bottom=$7 test=$8
-  local x=$((width * left / 100)) y=$((height * top / 100))
-  local w=$((width * (right - left) / 100)) h=$((height * (bottom - top) / 100))
-  convert "$image" -crop "${w}x${h}+${x}+${y}" +repage -fx "$test" -format "%[fx:round(mean*w*h)]" info:
-}
+# shellcheck source=xvfb/lib.sh
+source "$top/tools/xvfb/lib.sh"
 
 # The panes of the roster window are not blank: dark text in the names
 # column, red weekend day numbers and dark text in the header, coloured day
@@ -53,88 +45,40 @@ check_panes() {
 }
 
 run_session() {
-  "$build/src/korvex" "$KORVEX_HOME/Sample.ros" &
-  local pid=$!
-  local window=""
-  for _ in $(seq 1 50); do
-    window=$(xdotool search --name "Sample.ros - Korvex" 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    sleep 0.2
-  done
-  if [ -z "$window" ]; then
-    echo "the main window with the sample roster did not appear" >&2
-    kill "$pid" 2>/dev/null || true
-    return 1
-  fi
-  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-  sleep 0.5
-  # View > Line Totals, then the screenshot of the window.
-  xdotool key --clearmodifiers alt+v
+  start_korvex "$KORVEX_HOME/Sample.ros" || { echo "the main window with the sample roster did not appear" >&2; return 1; }
+  local window=$KORVEX_WINDOW pid=$KORVEX_PID
   sleep 0.3
-  xdotool key l
-  sleep 0.8
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  xwd -root -silent | convert xwd:- -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$build/korvex-main-window.png"
+  # View > Line Totals, then the screenshot of the window.
+  menu_key v l
+  sleep 0.5
+  local WIDTH HEIGHT
+  screenshot_window "$window" "$build/korvex-main-window.png"
   if ! check_panes "$build/korvex-main-window.png" "$WIDTH" "$HEIGHT"; then
     kill "$pid"
     return 1
   fi
   # File > Save As..., the file name, Enter; then File > Exit.
-  xdotool key --clearmodifiers alt+f
-  sleep 0.3
-  xdotool key a
-  local dialog=""
-  for _ in $(seq 1 50); do
-    dialog=$(xdotool search --name "^Save As$" 2>/dev/null | head -n1 || true)
-    [ -n "$dialog" ] && break
-    sleep 0.2
-  done
-  [ -n "$dialog" ] || { echo "File > Save As opened no dialog" >&2; kill "$pid"; return 1; }
+  menu_key f a
+  local dialog
+  dialog=$(wait_window "^Save As$") || { echo "File > Save As opened no dialog" >&2; kill "$pid"; return 1; }
   sleep 1.5
   xdotool windowfocus --sync "$dialog" 2>/dev/null || true
   xdotool key ctrl+a
   xdotool type --delay 30 "$KORVEX_HOME/Copy.ros"
   sleep 0.3
   xdotool key Return
-  for _ in $(seq 1 50); do
-    [ -e "$KORVEX_HOME/Copy.ros" ] && break
-    sleep 0.2
-  done
+  wait_file "$KORVEX_HOME/Copy.ros" || true
   sleep 0.5
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
-  xdotool key --clearmodifiers alt+f
-  sleep 0.3
-  xdotool key x
-  for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.2
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    echo "korvex did not end through File > Exit" >&2
-    kill "$pid"
-    return 1
-  fi
-  wait "$pid"
+  exit_korvex
 }
-# Inside the X server: the session alone.
-if [ "${2:-}" = "--session" ]; then
-  run_session
-  exit
-fi
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-"$top/tools/make-sample-folder.sh" "$build" "$work/home" >/dev/null
-export KORVEX_HOME="$work/home"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+check_after() {
+  if ! cmp -s "$KORVEX_HOME/Sample.ros" "$KORVEX_HOME/Copy.ros"; then
+    echo "the roster saved through File > Save As differs from the one opened" >&2
+    exit 1
+  fi
+  [ ! -e "$KORVEX_HOME/Copy.LCK" ] || { echo "the lock file was left behind at exit" >&2; exit 1; }
+  echo "korvex under Xvfb: showed the sample roster with names, header, grid and line totals; saved it as and read it back"
+}
 
-xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$build" --session
-
-if ! cmp -s "$KORVEX_HOME/Sample.ros" "$KORVEX_HOME/Copy.ros"; then
-  echo "the roster saved through File > Save As differs from the one opened" >&2
-  exit 1
-fi
-[ ! -e "$KORVEX_HOME/Copy.LCK" ] || { echo "the lock file was left behind at exit" >&2; exit 1; }
-echo "korvex under Xvfb: showed the sample roster with names, header, grid and line totals; saved it as and read it back"
+xvfb_main "$@"
