@@ -361,8 +361,11 @@ void CKXDoc::GetEditPeriod(DateC& first, DateC& end) const
 {
     first = settings_.entryPeriodFirst.Resolve(settings_.startDate, settings_.dayCount);
     end = settings_.entryPeriodLast.Resolve(settings_.startDate, settings_.dayCount);
-    // A fixed date names the last allowed day; the end is the day after it.
-    if (settings_.entryPeriodLast.kind == TimebaseC::kFixedDate && end.IsSet())
+    // A bound that names a day (today moved by a count, a fixed date) names
+    // the last allowed day; the end is the day after it. The end of the
+    // roster is already the day after its last day.
+    const std::uint32_t lastKind = settings_.entryPeriodLast.kind;
+    if ((lastKind == TimebaseC::kToday || lastKind == TimebaseC::kFixedDate) && end.IsSet())
         end = end.AddDays(1);
 }
 

@@ -912,7 +912,10 @@ public:
     // with a history limit, today less that many weeks but not before the
     // start date; otherwise the start date.
     DateC GetFirstVisibleDate() const;
-    // The allowed data-entry period; `end` is the first day after it.
+    // The allowed data-entry period; `end` is the first day after it. A last
+    // bound of today (moved by its count) or of a fixed date names the last
+    // allowed day, so that day is inside; the end of the roster is the day
+    // after the roster's last day.
     void GetEditPeriod(DateC& first, DateC& end) const;
     // The major cycle that contains today, kept within the roster (the first
     // cycle before it starts, the last after it ends), its end not after the

@@ -33,6 +33,19 @@ constexpr std::uint16_t kEntryPeriodVersion = 0x307;
 constexpr std::uint16_t kLockDownVersion = 0x308;
 constexpr std::uint16_t kHistoryVersion = 0x309;
 
+// Whether the first word of a file can be a roster's version word. Every
+// roster version, old or new, has a high byte from 1 to 15; a word whose
+// two bytes are both text characters is the start of a text file.
+bool CanBeRosterVersion(std::uint16_t word)
+{
+    const auto isText = [](unsigned byte) {
+        return byte == '\t' || byte == '\n' || byte == '\r' || (byte >= 0x20 && byte < 0x7F);
+    };
+    const unsigned low = word & 0xFFu;
+    const unsigned high = word >> 8;
+    return high >= 0x01 && high <= 0x0F && !(isText(low) && isText(high));
+}
+
 // The version a pattern line of the legacy block is read with: its codes
 // have no not-counted flag.
 constexpr std::uint16_t kLegacyPatternLineVersion = 0;
@@ -113,6 +126,10 @@ void CKXDoc::WriteRoster(Archive& archive)
 void CKXDoc::ReadRoster(Archive& archive, const std::filesystem::path& rosterPath)
 {
     const std::uint16_t version = archive.ReadWord();
+    if (!CanBeRosterVersion(version)) {
+        ShowMessageF("The file %s is not a Korvex roster file.", rosterPath.string());
+        throw RosterRefusedError("not a roster file");
+    }
     if (version > kFileVersion) {
         ShowMessageF("This roster was saved with a newer, incompatible version of Korvex. You must "
                      "upgrade Korvex to a newer version.");

@@ -4,11 +4,13 @@
 #include "model/CKXDoc.h"
 
 #include "engines/ActFilter.h"
+#include "engines/SampleRoster.h"
 #include "model/ActivityTypeTable.h"
 #include "model/CIniFile.h"
 #include "model/EnvironmentFile.h"
 #include "model/GradeTable.h"
 #include "model/HolTab.h"
+#include "model/RosterFile.h"
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
 #include "model/SkillList.h"
@@ -17,6 +19,8 @@
 #include "support/CKXDocTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
+#include "support/TempFolder.h"
+#include "support/TestRights.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +107,66 @@ TEST_F(SampleRosterTest, StandardTemplateGeneratesTheExpectedRoster)
         }
     }
     EXPECT_TRUE(ui.Log().empty()) << "the sample generates without a message";
+}
+
+TEST_F(SampleRosterTest, TheSampleHoldsTodayAndAPlannerMayChangeAndSaveAnyDayOfIt)
+{
+    struct Case {
+        const char* name;
+        LocalDateTime now;
+        DateC start;  // the Monday four weeks before the current week's
+    };
+    const Case cases[] = {
+        {"a Tuesday", {2027, 1, 5, 9, 0, 0}, DateC(2026, 12, 7)},
+        {"a Monday", {2027, 1, 4, 9, 0, 0}, DateC(2026, 12, 7)},
+        {"a Sunday", {2027, 1, 10, 23, 0, 0}, DateC(2026, 12, 7)},
+        {"a leap day", {2028, 2, 29, 9, 0, 0}, DateC(2028, 1, 31)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstallClock(std::make_unique<FixedClock>(c.now));
+        const DateC today = DateC::Today();
+        const DateC start = SampleRosterStart(today);
+        EXPECT_EQ(start, c.start);
+
+        CKXDoc sample;
+        ASSERT_EQ(BuildSampleRoster(sample, start, kSampleRosterDays), "");
+        EXPECT_EQ(sample.GetStartDate(), start);
+        EXPECT_EQ(sample.GetTemplateName(), "Standard");
+        const DateC last = start.AddDays(kSampleRosterDays - 1);
+        EXPECT_LT(today, last);
+
+        DateC first;
+        DateC end;
+        sample.GetEditPeriod(first, end);
+        EXPECT_EQ(first, start);
+        EXPECT_EQ(end, start.AddDays(kSampleRosterDays));
+        sample.GetTotalsPeriod(first, end);
+        EXPECT_EQ(first, start);
+        EXPECT_EQ(end, last);
+
+        // The start-up planner types a code into the first, today's and the
+        // last day, saves and opens the roster again: no question, no message.
+        sample.SetUserRights(test::kMayEdit | RightBits(UserRight::NotReadOnly));
+        RstrPersonC& anna = *sample.GetGroups().GetAt(0)->GetPeople().GetAt(0);
+        const std::int32_t todayIndex = today.DaysSince(start);
+        const char* typed = anna.GetDayCodeText(todayIndex, false) == "D" ? "O" : "D";
+        const ActivityType* type = FindActivityTypeByCode(typed);
+        ASSERT_NE(type, nullptr);
+        const DayCodeC code = DayCodeC::FromActivity(type);
+        for (const DateC& day : {start, today, last})
+            EXPECT_TRUE(sample.SetDayActivity(anna, day, 1, code)) << day.GetText();
+        EXPECT_GE(anna.GetTotal(type->id, ActivityCounts::kAllDays), 3);
+
+        test::TempFolder folder;
+        ASSERT_TRUE(SaveRosterFile(sample, folder.File("Sample.ros")));
+        CKXDoc reopened;
+        ASSERT_TRUE(OpenRosterFile(reopened, folder.File("Sample.ros")));
+        const RstrPersonC& read = *reopened.GetGroups().GetAt(0)->GetPeople().GetAt(0);
+        EXPECT_EQ(read.GetDayCodeText(todayIndex, false), typed);
+        EXPECT_EQ(read.GetTotal(type->id, ActivityCounts::kAllDays), anna.GetTotal(type->id, ActivityCounts::kAllDays));
+        EXPECT_TRUE(ui.Log().empty()) << "no question, no message";
+    }
 }
 
 }  // namespace

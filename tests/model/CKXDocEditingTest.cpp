@@ -267,6 +267,33 @@ TEST_F(CKXDocEditingTest, CanChangeRosterFollowsLockDownAndPeriod)
     }
 }
 
+TEST_F(CKXDocEditingTest, TheDefaultBoundsLetTodayBeChanged)
+{
+    // A new roster's bounds are "today" and "today": today's cell is inside
+    // the period, yesterday's and tomorrow's are not.
+    doc_->GetEntryPeriodFirst() = TimebaseC();
+    doc_->GetEntryPeriodLast() = TimebaseC();
+    doc_->SetUserRights(test::kMayEdit);
+    const std::string outside = "message: The roster cannot be changed in period from today to today";
+    struct Case {
+        std::int32_t firstDay;
+        std::int32_t count;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {kTodayIndex, 1, true},
+        {kTodayIndex, 2, false},
+        {kTodayIndex - 1, 1, false},
+        {kTodayIndex + 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstDay - kTodayIndex);
+        ScriptedUi ui;
+        EXPECT_EQ(doc_->CanChangeRoster(Day(c.firstDay), c.count), c.allowed);
+        EXPECT_EQ(LogLines(ui), c.allowed ? std::vector<std::string> {} : std::vector<std::string> {outside});
+    }
+}
+
 // --- Moving days --------------------------------------------------------------------
 
 TEST_F(CKXDocEditingTest, DayEditsNeedTheRightToChangeActivities)

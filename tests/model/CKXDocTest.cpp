@@ -629,7 +629,13 @@ TEST_F(CKXDocTest, EditPeriodEndsTheDayAfterItsLastDay)
     TimebaseC fixed(TimebaseC::kFixedDate, 0, TimebaseC::kDays);
     fixed.date = DateC(2014, 7, 1);
     const Case cases[] = {
-        {"defaults: today to today", TimebaseC(), TimebaseC(), kToday, kToday},
+        {"defaults: today to today, today included", TimebaseC(), TimebaseC(), kToday, kToday.AddDays(1)},
+        {"a last bound of two weeks from today includes that day", TimebaseC(),
+         TimebaseC(TimebaseC::kToday, 2, TimebaseC::kWeeks), kToday, kToday.AddDays(15)},
+        {"a last bound of a day ago includes yesterday", TimebaseC(TimebaseC::kToday, -3, TimebaseC::kDays),
+         TimebaseC(TimebaseC::kToday, -1, TimebaseC::kDays), kToday.SubtractDays(3), kToday},
+        {"a last bound of the roster's start leaves no day", TimebaseC(TimebaseC::kStartOfRoster, 0, 0),
+         TimebaseC(TimebaseC::kStartOfRoster, 0, 0), start, start},
         {"the whole roster", TimebaseC(TimebaseC::kStartOfRoster, 0, 0), TimebaseC(TimebaseC::kEndOfRoster, 0, 0),
          start, start.AddDays(365)},
         {"a fixed last day moves on by one", TimebaseC(TimebaseC::kToday, -2, TimebaseC::kWeeks), fixed,

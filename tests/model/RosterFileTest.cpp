@@ -128,6 +128,32 @@ protected:
     CKXDoc doc_;
 };
 
+TEST_F(RosterFileTest, AFileThatIsNotARosterIsRefusedAsSuch)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a text file", "Shifts for next week: Anna D D N N\n"},
+        {"a text file with CR LF lines", "\r\nnotes\r\n"},
+        {"a PNG image", std::string("\x89PNG\r\n\x1a\n", 8)},
+        {"a word with a zero high byte", std::string("\x10\x00\x00", 3)},
+    };
+    const fs::path notes = folder_.File("notes.ros");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui_.Clear();
+        WriteText(notes, c.bytes);
+        const Kept before = KeptOf(doc_);
+        EXPECT_FALSE(OpenRosterFile(doc_, notes));
+        EXPECT_EQ(ui_.Messages(),
+                  std::vector<std::string> {"The file " + notes.string() + " is not a Korvex roster file."});
+        ExpectKept(doc_, before);
+        EXPECT_EQ(ReadText(notes), c.bytes);
+    }
+}
+
 TEST_F(RosterFileTest, OpeningTakesThePathAndLeavesTheRosterUnmodified)
 {
     doc_.SetModifiedFlag(true);

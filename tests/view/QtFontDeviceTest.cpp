@@ -102,15 +102,33 @@ TEST(QtFontDeviceTest, MetricsAreTheRealFontsOnTheDevice)
         EXPECT_EQ(spec.GetMetrics(), (TextMetrics {metrics.averageCharWidth(), metrics.height()})) << c.spec;
     }
 
-    // A fixed-pitch face and a proportional one differ where it counts.
+    // A fixed-pitch face and a proportional one differ where it counts, and
+    // the bold face inks more than the regular one, whichever fonts
+    // fontconfig puts in for the faces (the fonts' own average widths may
+    // be equal).
     FontSpecC mono("Liberation Mono,20", "DataFont");
     FontSpecC serif("Liberation Serif,20", "DataFont");
     FontSpecC sans("Liberation Sans,20", "DataFont");
     FontSpecC bold("Liberation Sans,20,b", "DataFont");
     for (FontSpecC* spec : {&mono, &serif, &sans, &bold})
         spec->Realize(&screen);
-    EXPECT_GT(mono.GetMetrics().averageCharWidth, serif.GetMetrics().averageCharWidth);
-    EXPECT_GT(bold.GetMetrics().averageCharWidth, sans.GetMetrics().averageCharWidth);
+    const QFontMetrics monoMetrics(*GetQFont(mono));
+    const QFontMetrics serifMetrics(*GetQFont(serif));
+    EXPECT_TRUE(QFontInfo(*GetQFont(mono)).fixedPitch());
+    EXPECT_EQ(monoMetrics.horizontalAdvance(QStringLiteral("iiii")),
+              monoMetrics.horizontalAdvance(QStringLiteral("WWWW")));
+    EXPECT_LT(serifMetrics.horizontalAdvance(QStringLiteral("iiii")),
+              serifMetrics.horizontalAdvance(QStringLiteral("WWWW")));
+    const auto ink = [](FontSpecC& spec) {
+        QImage image = PageAt(96);
+        QPainter painter(&image);
+        painter.setFont(*GetQFont(spec));
+        painter.setPen(Qt::black);
+        painter.drawText(10, 60, QStringLiteral("Korvex roster"));
+        painter.end();
+        return DarkPixels(image);
+    };
+    EXPECT_GT(ink(bold), ink(sans));
 }
 
 TEST(QtFontDeviceTest, HigherResolutionsGiveProportionallyLargerCellsAndTheSamePoints)
