@@ -156,8 +156,10 @@ public:
     // Closes and deletes the held lock file.
     void ReleaseLock();
     const RosterLock& GetLock() const { return lock_; }
-    // File > Close: after the save question the roster is emptied and its
-    // lock released; false when the save question was cancelled.
+    // File > Close: after the save question the lock is released, the
+    // roster emptied and the stand-alone environment loaded again in place
+    // of the roster's own (the new-document step without the new-roster
+    // dialog); false when the save question was cancelled.
     bool OnFileClose();
     // File > New, for a user with the right to create rosters (without it
     // the open roster stays as it is): after the save question the lock is released and the

@@ -37,7 +37,9 @@ bool CKXApp::SaveDocument(std::optional<fs::path> path)
 {
     if (document_ == nullptr)
         return false;
-    const fs::path target = path.value_or(document_->GetPathName());
+    // Saved through a symbolic link, the file it names is written, and the
+    // link stays.
+    const fs::path target = path ? CanonicalRosterPath(*path) : document_->GetPathName();
     // A roster another instance holds open is not saved over: that instance
     // would write its own roster over this one at its next save.
     if (path && UserMaySave()) {
@@ -78,8 +80,9 @@ bool CKXApp::OpenDocumentFile(std::string_view name)
 {
     if (document_ == nullptr)
         return false;
-    const std::string unquoted = UnquoteRosterName(name);
-    const fs::path roster(unquoted);
+    // Every spelling of a roster's path ("ward.ros", "./ward.ros", a
+    // symbolic link) opens the one file under the one lock.
+    const fs::path roster = CanonicalRosterPath(UnquoteRosterName(name));
 
     // The next roster is opened with the group's rights again; until it is
     // open, the roster open now keeps its own (perhaps read-only) rights.
@@ -127,7 +130,7 @@ bool CKXApp::OpenDocumentFile(std::string_view name)
         user->RevokeRight(UserRight::NotReadOnly);
     else if (UserMaySave())
         LockOpenedRoster(roster);
-    lastRosterPath_ = unquoted;
+    lastRosterPath_ = roster.string();
     return true;
 }
 
@@ -138,11 +141,18 @@ bool CKXApp::OnFileClose()
     ReleaseLock();
     // After a close there is no roster for File > Login As to open again.
     lastRosterPath_.clear();
-    if (document_ != nullptr) {
-        document_->DeleteContents();
-        document_->SetPathName({});
-        document_->SetModifiedFlag(false);
-    }
+    if (document_ == nullptr)
+        return true;
+    // The new-document step without the new-roster dialog: the roster
+    // emptied and the stand-alone environment back in place of the roster's.
+    const bool runsDialog = runsNewRosterDialog_;
+    runsNewRosterDialog_ = false;
+    const bool emptied = document_->OnNewDocument();
+    runsNewRosterDialog_ = runsDialog;
+    // A user who may not make rosters stops that step once the roster is
+    // emptied; the closed roster's environment goes all the same.
+    if (!emptied)
+        RestoreStandAloneEnvironment();
     return true;
 }
 

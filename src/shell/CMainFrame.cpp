@@ -9,6 +9,7 @@
 #include "shell/CLoginUser.h"
 #include "shell/CPasswordDatabase.h"
 #include "shell/PaneLayout.h"
+#include "shell/RosterLock.h"
 #include "shell/StatusPaneText.h"
 #include "view/CKXView.h"
 #include "view/RosterWindow.h"
@@ -27,6 +28,8 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace korvex {
 
 namespace fs = std::filesystem;
@@ -42,6 +45,30 @@ const QString kEnvironmentFilter = QStringLiteral("Korvex Env (*.env *.ENV);;All
 // Qt's own file dialog: the desktop's may wait on a session service that a
 // plain X session lacks.
 constexpr QFileDialog::Options kFileDialogOptions = QFileDialog::DontUseNativeDialog;
+
+// Qt's own file dialog in open or save mode, starting in `start` (a folder,
+// or a file to propose); a typed name without an extension gets
+// `defaultSuffix`. The chosen file, empty when cancelled.
+QString AskFileName(QWidget* parent, const QString& title, QFileDialog::AcceptMode mode, const fs::path& start,
+                    const QString& filter, const QString& defaultSuffix)
+{
+    QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setOptions(kFileDialogOptions);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    std::error_code error;
+    if (!start.empty() && fs::is_directory(start, error)) {
+        dialog.setDirectory(QString::fromStdString(start.string()));
+    } else if (!start.empty()) {
+        if (!start.parent_path().empty())
+            dialog.setDirectory(QString::fromStdString(start.parent_path().string()));
+        dialog.selectFile(QString::fromStdString(start.filename().string()));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
 
 // The local files among the dropped or dragged data.
 QStringList LocalFiles(const QMimeData* data)
@@ -347,7 +374,7 @@ bool CMainFrame::SaveRosterAs(const QString& path)
 {
     const bool saved = app_.SaveDocument(fs::path(path.toStdString()));
     if (saved)
-        RememberRecentFile(path.toStdString());
+        RememberRecentFile(document_.GetPathName().string());
     UpdateCommands();
     return saved;
 }
@@ -362,9 +389,24 @@ void CMainFrame::OnFileNew()
     UpdateCommands();
 }
 
+fs::path CMainFrame::RosterFolder() const
+{
+    // The open roster's folder, else that of the roster opened last.
+    if (!document_.GetPathName().empty())
+        return document_.GetPathName().parent_path();
+    const CIniFile& profile = app_.GetProfile();
+    if (!profile.GetPath().empty()) {
+        const std::string last = profile.GetString(kRecentSection, "File1", "");
+        if (!last.empty())
+            return fs::path(last).parent_path();
+    }
+    return {};
+}
+
 void CMainFrame::OnFileOpen()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), QString(), kRosterFilter, nullptr, kFileDialogOptions);
+    const QString path =
+        AskFileName(this, QStringLiteral("Open"), QFileDialog::AcceptOpen, RosterFolder(), kRosterFilter, QString());
     if (!path.isEmpty())
         OpenRoster(path);
 }
@@ -381,8 +423,16 @@ void CMainFrame::OnFileSave()
 
 void CMainFrame::OnFileSaveAs()
 {
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save As"), QString::fromStdString(document_.GetPathName().string()), kRosterFilter, nullptr, kFileDialogOptions);
+    // The roster's own file, or its title in the folder of the roster
+    // opened last; a name typed without an extension gets ".ros".
+    fs::path proposed = document_.GetPathName();
+    if (proposed.empty()) {
+        std::string title = document_.GetTitle();
+        std::replace(title.begin(), title.end(), '/', '-');
+        proposed = RosterFolder() / title;
+    }
+    const QString path = AskFileName(this, QStringLiteral("Save As"), QFileDialog::AcceptSave, proposed, kRosterFilter,
+                                     QStringLiteral("ros"));
     if (!path.isEmpty())
         SaveRosterAs(path);
 }
@@ -391,6 +441,7 @@ void CMainFrame::OnFileClose()
 {
     app_.OnFileClose();
     rosterWindow_->OnInitialUpdate();
+    SetEnvPane(app_.GetEnvironmentFile().GetPath());
     UpdateTotalsPane(document_);
     UpdateCommands();
 }
@@ -428,9 +479,9 @@ void CMainFrame::OnEnvironmentOpen()
 
 void CMainFrame::OnEnvironmentSave()
 {
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save Environment"), QString::fromStdString(app_.GetEnvironmentFile().GetPath()),
-        kEnvironmentFilter, nullptr, kFileDialogOptions);
+    const QString path =
+        AskFileName(this, QStringLiteral("Save Environment"), QFileDialog::AcceptSave,
+                    fs::path(app_.GetEnvironmentFile().GetPath()), kEnvironmentFilter, QStringLiteral("env"));
     if (path.isEmpty())
         return;
     app_.SaveEnvironment(fs::path(path.toStdString()));
@@ -443,11 +494,13 @@ void CMainFrame::OnRecentFile()
         OpenRoster(action->data().toString());
 }
 
-void CMainFrame::RememberRecentFile(const std::string& path)
+void CMainFrame::RememberRecentFile(const std::string& given)
 {
     CIniFile& profile = app_.GetProfile();
-    if (profile.GetPath().empty() || path.empty())
+    if (profile.GetPath().empty() || given.empty())
         return;
+    // Absolute, so the entry opens the same roster from any folder.
+    const std::string path = CanonicalRosterPath(given).string();
     std::vector<std::string> files {path};
     for (int i = 1; i <= kRecentFiles; ++i) {
         const std::string file = profile.GetString(kRecentSection, "File" + std::to_string(i), "");

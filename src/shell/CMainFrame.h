@@ -86,7 +86,10 @@ private:
     void OnEnvironmentSave();
     void OnRecentFile();
     void OnViewLineTotals();
-    void RememberRecentFile(const std::string& path);
+    void RememberRecentFile(const std::string& given);
+    // Where File > Open and Save As start: the open roster's folder, else
+    // that of the roster opened last; empty when there is neither.
+    std::filesystem::path RosterFolder() const;
     void RebuildRecentFiles();
 
     CKXApp& app_;

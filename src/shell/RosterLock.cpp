@@ -66,10 +66,24 @@ RosterLock::~RosterLock()
     Release();
 }
 
+fs::path CanonicalRosterPath(const fs::path& roster)
+{
+    if (roster.empty())
+        return roster;
+    std::error_code error;
+    const fs::path absolute = fs::absolute(roster, error);
+    if (error)
+        return roster;
+    fs::path canonical = fs::weakly_canonical(absolute, error);
+    if (error)
+        return absolute.lexically_normal();
+    return canonical;
+}
+
 fs::path RosterLock::LockPathFor(const fs::path& roster)
 {
-    fs::path lock = roster;
-    if (LowerCaseText(roster.extension().string()) == ".lck")
+    fs::path lock = CanonicalRosterPath(roster);
+    if (LowerCaseText(lock.extension().string()) == ".lck")
         return lock += ".LCK";  // a roster named *.lck keeps it and gets one more
     return lock.replace_extension(".LCK");
 }

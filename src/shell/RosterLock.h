@@ -27,9 +27,11 @@ public:
     RosterLock& operator=(const RosterLock&) = delete;
     ~RosterLock();
 
-    // The roster's path with its extension replaced by ".LCK" (without
-    // regard to case), or ".LCK" appended when it has none, so the lock can
-    // never be the roster itself; the folder and base name keep their case.
+    // The roster's canonical path (CanonicalRosterPath) with its extension
+    // replaced by ".LCK" (without regard to case), or ".LCK" appended when
+    // it has none, so the lock can never be the roster itself; the folder
+    // and base name keep their case. Every spelling of one roster's path
+    // gives the one lock path.
     static std::filesystem::path LockPathFor(const std::filesystem::path& roster);
 
     // Looks at an existing lock file: its holder when another process holds
@@ -55,6 +57,11 @@ private:
     std::filesystem::path path_;
     int fd_ = -1;
 };
+
+// The one path of a roster, however it was spelled: absolute, without "."
+// or "..", symbolic links resolved (as far as the path exists). The path as
+// given when it cannot be worked out.
+std::filesystem::path CanonicalRosterPath(const std::filesystem::path& roster);
 
 // A time as the C library's ctime gives it, with English names whatever the
 // locale: "Sun Apr 20 08:00:00 2014" (without the line end), in local time.

@@ -6,6 +6,7 @@
 #include "model/CShowItem.h"
 #include "model/CShowItems.h"
 #include "model/TotalsItemSets.h"
+#include "model/TemplateList.h"
 #include "model/UserRight.h"
 #include "shell/CKXApp.h"
 #include "shell/CLoginUser.h"
@@ -178,6 +179,74 @@ TEST_F(CKXAppDocumentsTest, OpeningTakesTheLockAndClosingReleasesIt)
     EXPECT_FALSE(app.ReopenDocument());
     EXPECT_TRUE(document.GetPathName().empty());
     EXPECT_TRUE(Questions().empty());
+}
+
+// "ward.ros", "./ward.ros", a path from another folder and a symbolic link
+// name one roster: reopening it by any of them keeps the instance's own lock
+// and asks nothing, and saving through the link writes the roster itself.
+TEST_F(CKXAppDocumentsTest, EverySpellingOfARostersPathIsOneRosterUnderOneLock)
+{
+    fs::create_directory(folder.File("sub"));
+    fs::create_symlink(folder.File("ward.ros"), folder.File("link.ros"));
+    const std::vector<std::string> spellings = {
+        folder.File("ward.ros").string(),
+        (folder.Path() / "." / "ward.ros").string(),
+        (folder.Path() / "sub" / ".." / "ward.ros").string(),
+        fs::relative(folder.File("ward.ros"), fs::current_path()).string(),
+        folder.File("link.ros").string(),
+    };
+    LogIn("anna");
+    ASSERT_TRUE(app.OpenDocumentFile(spellings.front()));
+    for (const std::string& spelling : spellings) {
+        SCOPED_TRACE(spelling);
+        ASSERT_TRUE(app.OpenDocumentFile(spelling));
+        EXPECT_TRUE(Questions().empty());
+        EXPECT_EQ(document.GetPathName(), folder.File("ward.ros"));
+        EXPECT_EQ(app.GetLastRosterPath(), folder.File("ward.ros").string());
+        EXPECT_TRUE(app.GetLock().IsHeld());
+        EXPECT_EQ(app.GetLock().GetPath(), folder.File("ward.LCK"));
+        EXPECT_TRUE(fs::exists(folder.File("ward.LCK")));
+        EXPECT_EQ(HolderSeenElsewhere(folder.File("ward.LCK")), "anna");
+        EXPECT_TRUE(app.GetCurrentUser()->HasRight(kSaveRights));
+
+        // Save As under another spelling of the same roster keeps the lock.
+        ASSERT_TRUE(app.SaveDocument(fs::path(spelling)));
+        EXPECT_TRUE(ui.Messages().empty());
+        EXPECT_EQ(app.GetLock().GetPath(), folder.File("ward.LCK"));
+        EXPECT_TRUE(fs::exists(folder.File("ward.LCK")));
+        EXPECT_EQ(document.GetPathName(), folder.File("ward.ros"));
+    }
+    EXPECT_TRUE(fs::is_symlink(folder.File("link.ros"))) << "saving through the link keeps the link";
+    EXPECT_EQ(fs::read_symlink(folder.File("link.ros")), folder.File("ward.ros"));
+    EXPECT_FALSE(fs::exists(folder.File("link.LCK")));
+}
+
+// File > Close is the new-document step without a new roster: the roster
+// emptied and the stand-alone environment loaded again, whether or not the
+// user may make rosters.
+TEST_F(CKXAppDocumentsTest, CloseGoesBackToTheStandAloneEnvironment)
+{
+    test::WriteBytes(folder.File("korvex.env"), "[Korvexs]\nTemplateList=\n");
+    ASSERT_TRUE(app.LoadEnvironment(std::nullopt, true));
+    for (const char* user : {"anna", "vera"}) {
+        SCOPED_TRACE(user);
+        LogIn(user);
+        ASSERT_TRUE(app.OpenDocumentFile(folder.File("ward.ros").string()));
+        ASSERT_NE(FindTemplate("Std"), nullptr);
+        ASSERT_FALSE(app.IsStandAloneEnvironment());
+
+        ASSERT_TRUE(app.OnFileClose());
+        EXPECT_TRUE(document.GetPathName().empty());
+        EXPECT_FALSE(document.HasLines());
+        EXPECT_TRUE(document.GetTemplateName().empty());
+        EXPECT_FALSE(app.RosterHasTemplate());
+        EXPECT_TRUE(app.IsStandAloneEnvironment());
+        EXPECT_EQ(app.GetEnvironmentFile().GetPath(), folder.File("korvex.env").string());
+        EXPECT_EQ(FindTemplate("Std"), nullptr) << "the closed roster's templates are gone";
+        EXPECT_FALSE(app.GetLock().IsHeld());
+    }
+    EXPECT_EQ(test::ReadBytes(folder.File("korvex.env")), "[Korvexs]\nTemplateList=\n")
+        << "the stand-alone environment is loaded, not written over";
 }
 
 TEST_F(CKXAppDocumentsTest, ARosterHeldElsewhereOpensReadOnlyAfterTheQuestion)

@@ -26,6 +26,7 @@
 #include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -259,6 +260,64 @@ TEST_F(CMainFrameTest, RecentFilesAreKeptInTheProfileForTheNextRun)
     // Choosing an entry opens that roster.
     recent->actions()[3]->trigger();
     EXPECT_EQ(document.GetPathName(), folder.File("c.ros"));
+}
+
+// Rosters are remembered by their absolute paths; File > Open starts in the
+// open roster's folder, or in that of the roster opened last; Save As
+// proposes the roster's title and adds ".ros" to a name typed without one;
+// File > Close goes back to the stand-alone environment and says so.
+TEST_F(CMainFrameTest, FileDialogsStartBesideTheRosterAndSaveAsAddsTheExtension)
+{
+    test::WriteBytes(folder.File("korvex.env"), "[Korvexs]\nTemplateList=\n");
+    app.LoadProfileSettings();
+    ASSERT_TRUE(app.LoadEnvironment(std::nullopt, true));
+    ASSERT_TRUE(app.Login({}, "anna"));
+    CMainFrame frame(app, document);
+    const QString folderText = QString::fromStdString(folder.Path().string());
+
+    frame.OpenRoster(QString::fromStdString(fs::relative(folder.File("ward.ros"), fs::current_path()).string()));
+    ASSERT_EQ(document.GetPathName(), folder.File("ward.ros"));
+    EXPECT_EQ(app.GetProfile().GetString("Recent File List", "File1", ""), folder.File("ward.ros").string());
+    EXPECT_EQ(frame.EnvPane()->text().toStdString(), "Env: ward.rnv");
+
+    const auto openDialogStartsIn = [&](const QString& expected) {
+        test::WhenDialogShows open([&](QDialog& dialog) {
+            auto* files = qobject_cast<QFileDialog*>(&dialog);
+            ASSERT_NE(files, nullptr);
+            EXPECT_EQ(files->directory().absolutePath(), expected);
+            dialog.reject();
+        });
+        frame.FindAction(QStringLiteral("&Open..."))->trigger();
+    };
+    openDialogStartsIn(folderText);
+
+    // A roster not saved yet: its title is proposed; "renamed" is typed.
+    document.SetPathName({});
+    document.SetTitle("Ward 7");
+    {
+        test::WhenDialogShows saveAs([&](QDialog& dialog) {
+            auto* files = qobject_cast<QFileDialog*>(&dialog);
+            ASSERT_NE(files, nullptr);
+            EXPECT_EQ(files->directory().absolutePath(), folderText);
+            EXPECT_EQ(test::Control<QLineEdit>(dialog, "fileNameEdit")->text(), QStringLiteral("Ward 7"));
+            test::Control<QLineEdit>(dialog, "fileNameEdit")->setText(QStringLiteral("renamed"));
+            dialog.accept();
+        });
+        frame.FindAction(QStringLiteral("Save &As..."))->trigger();
+    }
+    EXPECT_EQ(document.GetPathName(), folder.File("renamed.ros"));
+    EXPECT_TRUE(fs::exists(folder.File("renamed.ros")));
+    EXPECT_TRUE(fs::exists(folder.File("renamed.rnv")));
+    EXPECT_FALSE(fs::exists(folder.File("renamed")));
+    EXPECT_EQ(app.GetProfile().GetString("Recent File List", "File1", ""), folder.File("renamed.ros").string());
+
+    frame.FindAction(QStringLiteral("&Close"))->trigger();
+    EXPECT_TRUE(document.GetPathName().empty());
+    EXPECT_EQ(frame.EnvPane()->text().toStdString(), "Env: korvex.env");
+    EXPECT_TRUE(app.IsStandAloneEnvironment());
+    EXPECT_FALSE(frame.FindAction(QStringLiteral("&Close"))->isEnabled());
+    openDialogStartsIn(folderText);
+    EXPECT_TRUE(ui.Messages().empty());
 }
 
 // View > Line Totals needs the reports right; it adds the line-totals pane

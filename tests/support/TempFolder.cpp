@@ -15,7 +15,8 @@ namespace korvex::test {
 TempFolder::TempFolder()
 {
     std::random_device random;
-    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    // Canonical, so that paths the program resolves compare equal to ours.
+    const std::filesystem::path base = std::filesystem::weakly_canonical(std::filesystem::temp_directory_path());
     for (int attempt = 0; attempt < 100; ++attempt) {
         path_ = base / ("korvex-test-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
         if (std::filesystem::create_directory(path_))
