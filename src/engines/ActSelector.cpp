@@ -10,12 +10,15 @@
 
 #include <fmt/printf.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 namespace korvex {
 
 namespace {
+
+constexpr const char* kNestedTooDeeply = "Error around %s: Expression nested too deeply.";
 
 bool IsSpace(char c)
 {
@@ -66,6 +69,14 @@ std::size_t NextCharacter(std::string_view text, std::size_t pos)
 
 }  // namespace
 
+int TreeHeight(const ASNode* node)
+{
+    if (node == nullptr || !node->IsExpression())
+        return 0;
+    const auto* operation = static_cast<const ASExprNode*>(node);
+    return 1 + std::max(TreeHeight(operation->GetLeft()), TreeHeight(operation->GetRight()));
+}
+
 ActSelector::ActSelector()
 {
     BuildSelectorFunctionTable();
@@ -81,9 +92,10 @@ ParseStatus ActSelector::Parse(std::string_view text)
     pos_ = 0;
     tokenEnd_ = 0;
     NextToken();
-    std::unique_ptr<ASNode> root = ParseExpression(0);
-    if (status_ == ParseStatus::Compiled && root != nullptr)
-        root_ = std::move(root);
+    openBrackets_ = 0;
+    Parsed root = ParseExpression(0);
+    if (status_ == ParseStatus::Compiled && root.node != nullptr)
+        root_ = std::move(root.node);
     else
         status_ = ParseStatus::Stopped;
     return status_;
@@ -132,6 +144,11 @@ ASExprNode* ActSelector::InsertOperator(bool orOperator, ASNode* node, std::uniq
 {
     if (condition == nullptr || !Owns(node))
         return nullptr;
+    int above = 0;
+    for (const ASNode* parent = node->GetParent(); parent != nullptr; parent = parent->GetParent())
+        ++above;
+    if (above + 1 + std::max(TreeHeight(node), TreeHeight(condition.get())) > kMaxDepth)
+        return nullptr;
     auto joined = std::make_unique<ASExprNode>(orOperator ? ASExprNode::kOr : ASExprNode::kAnd);
     ASExprNode* result = joined.get();
     std::unique_ptr<ASNode> taken;
@@ -165,53 +182,58 @@ bool ActSelector::RemoveNode(ASNode* node, bool mayEmpty)
 
 // --- Compiling ------------------------------------------------------------------
 
-std::unique_ptr<ASNode> ActSelector::ParseExpression(int depth)
+ActSelector::Parsed ActSelector::ParseExpression(int depth)
 {
-    std::unique_ptr<ASNode> left = ParseAndTerm(depth);
-    if (left == nullptr || token_ != Token::Or)
+    Parsed left = ParseAndTerm(depth);
+    if (left.node == nullptr || token_ != Token::Or)
         return left;
     NextToken();
     if (!CheckDepth(depth + 1))
-        return nullptr;
-    std::unique_ptr<ASNode> right = ParseExpression(depth + 1);
-    if (right == nullptr)
-        return nullptr;
-    return std::make_unique<ASExprNode>(ASExprNode::kOr, std::move(left), std::move(right));
+        return {};
+    Parsed right = ParseExpression(depth + 1);
+    if (right.node == nullptr)
+        return {};
+    return Join(ASExprNode::kOr, std::move(left), std::move(right));
 }
 
-std::unique_ptr<ASNode> ActSelector::ParseAndTerm(int depth)
+ActSelector::Parsed ActSelector::ParseAndTerm(int depth)
 {
-    std::unique_ptr<ASNode> left = ParseFactor(depth);
-    if (left == nullptr || token_ != Token::And)
+    Parsed left = ParseFactor(depth);
+    if (left.node == nullptr || token_ != Token::And)
         return left;
     NextToken();
     if (!CheckDepth(depth + 1))
-        return nullptr;
-    std::unique_ptr<ASNode> right = ParseAndTerm(depth + 1);
-    if (right == nullptr)
-        return nullptr;
-    return std::make_unique<ASExprNode>(ASExprNode::kAnd, std::move(left), std::move(right));
+        return {};
+    Parsed right = ParseAndTerm(depth + 1);
+    if (right.node == nullptr)
+        return {};
+    return Join(ASExprNode::kAnd, std::move(left), std::move(right));
 }
 
-std::unique_ptr<ASNode> ActSelector::ParseFactor(int depth)
+ActSelector::Parsed ActSelector::ParseFactor(int depth)
 {
     if (token_ == Token::LeftParen) {
-        if (!CheckDepth(depth + 1))
-            return nullptr;
+        // Brackets nest no deeper than the tree may: the text form brackets
+        // every operator once, so whatever compiles prints back to a text
+        // that compiles.
+        if (!CheckDepth(depth + 1) || !CheckHeight(openBrackets_ + 1))
+            return {};
         NextToken();
-        std::unique_ptr<ASNode> inner = ParseExpression(depth + 1);
-        if (inner == nullptr)
-            return nullptr;
+        ++openBrackets_;
+        Parsed inner = ParseExpression(depth + 1);
+        --openBrackets_;
+        if (inner.node == nullptr)
+            return {};
         if (token_ != Token::RightParen) {
             Fail("Error around %s: Right parenthesis expected.");
-            return nullptr;
+            return {};
         }
         NextToken();
         return inner;
     }
     std::unique_ptr<ASNode> left = ParseValue();
     if (left == nullptr)
-        return nullptr;
+        return {};
     int kind = 0;
     switch (token_) {
     case Token::Equal:
@@ -235,13 +257,21 @@ std::unique_ptr<ASNode> ActSelector::ParseFactor(int depth)
     default:
         // A value alone is no factor.
         Fail();
-        return nullptr;
+        return {};
     }
     NextToken();
     std::unique_ptr<ASNode> right = ParseValue();
     if (right == nullptr)
-        return nullptr;
-    return std::make_unique<ASExprNode>(kind, std::move(left), std::move(right));
+        return {};
+    return Join(kind, {std::move(left), 0}, {std::move(right), 0});
+}
+
+ActSelector::Parsed ActSelector::Join(int kind, Parsed left, Parsed right)
+{
+    const int height = 1 + std::max(left.height, right.height);
+    if (!CheckHeight(height))
+        return {};
+    return {std::make_unique<ASExprNode>(kind, std::move(left.node), std::move(right.node)), height};
 }
 
 std::unique_ptr<ASNode> ActSelector::ParseValue()
@@ -259,7 +289,8 @@ std::unique_ptr<ASNode> ActSelector::ParseValue()
     case Token::Name:
         return ParseCall();
     case Token::TooLong:
-        Fail("Error around %s: A name, text or number is longer than 127 characters.");
+    case Token::BrokenText:
+        FailOnToken();
         return nullptr;
     default:
         Fail();
@@ -285,8 +316,8 @@ std::unique_ptr<ASNode> ActSelector::ParseCall()
                 call->AddParam(std::make_unique<ASLitVal>(TokenText()));
             } else if (token_ == Token::Number) {
                 call->AddParam(std::make_unique<ASLitVal>(ValNode::ReadDecimal(TokenText())));
-            } else if (token_ == Token::TooLong) {
-                Fail("Error around %s: A name, text or number is longer than 127 characters.");
+            } else if (token_ == Token::TooLong || token_ == Token::BrokenText) {
+                FailOnToken();
                 return nullptr;
             } else {
                 Fail("param expected.");
@@ -317,9 +348,17 @@ std::unique_ptr<ASNode> ActSelector::ParseCall()
 
 bool ActSelector::CheckDepth(int depth)
 {
-    if (depth <= kMaxDepth)
+    if (depth <= kMaxParseDepth)
         return true;
-    Fail("Error around %s: Expression nested too deeply.");
+    Fail(kNestedTooDeeply);
+    return false;
+}
+
+bool ActSelector::CheckHeight(int height)
+{
+    if (height <= kMaxDepth)
+        return true;
+    Fail(kNestedTooDeeply);
     return false;
 }
 
@@ -379,8 +418,10 @@ void ActSelector::NextToken()
     if (text[pos] == '\'') {
         // To the next quote or the end of the source.
         const std::size_t close = text.find('\'', end);
-        token_ = Token::Text;
-        length = (close == std::string_view::npos ? text.size() : close) - end;
+        const std::size_t stop = close == std::string_view::npos ? text.size() : close;
+        token_ = text.substr(end, stop - end).find_first_of("\r\n") == std::string_view::npos ? Token::Text
+                                                                                            : Token::BrokenText;
+        length = stop - end;
         end = close == std::string_view::npos ? text.size() : close + 1;
     } else if (!IsDigit(text[pos]) && text[pos] != '-' && text[pos] != '+') {
         token_ = Token::Name;
@@ -395,13 +436,21 @@ void ActSelector::NextToken()
         length = end - pos;
     }
     tokenEnd_ = end;
-    if (length > kMaxTokenLength)
+    if (length > kMaxTokenLength && token_ != Token::BrokenText)
         token_ = Token::TooLong;
 }
 
 std::string_view ActSelector::TokenText() const
 {
     return std::string_view(source_).substr(pos_, tokenEnd_ - pos_);
+}
+
+void ActSelector::FailOnToken()
+{
+    if (token_ == Token::BrokenText)
+        Fail("Error around %s: A text may not hold a line break.");
+    else
+        Fail("Error around %s: A name, text or number is longer than 127 characters.");
 }
 
 void ActSelector::Fail(const char* message)

@@ -14,6 +14,10 @@ namespace korvex {
 
 struct SelectorContext;
 
+// The most operators (and, or, comparisons) on one path down from the node;
+// 0 for a value or none.
+int TreeHeight(const ASNode* node);
+
 // One compiled relief selector: a yes/no expression over the built-in
 // functions that decides whether a person may relieve an absent person on
 // a day, for example ((DaysOffBefore() >= 2) and (IsOff() = 1)).
@@ -28,8 +32,14 @@ struct SelectorContext;
 // run opens.
 class ActSelector {
 public:
-    // Deepest nesting of the tree (operators and brackets) a text may have.
+    // Deepest nesting of the tree: the most operators (and, or and
+    // comparisons) on one path from the root, and the most brackets a text
+    // may open inside each other. The text form brackets every operator
+    // once, so every tree that compiles prints to a text that compiles.
     static constexpr int kMaxDepth = 256;
+    // The compiler's own nesting (brackets and the steps of and/or runs),
+    // which the text form of a tree of kMaxDepth stays within.
+    static constexpr int kMaxParseDepth = 2 * kMaxDepth;
     // Longest name, text literal or number, in bytes.
     static constexpr std::size_t kMaxTokenLength = 127;
 
@@ -64,7 +74,8 @@ public:
     // Combines a node of this tree with a new condition: a new "or" (with
     // `orOperator`) or "and" node takes the node as left and the condition
     // as right operand, in the node's place. Answers the new node; null,
-    // with nothing changed, for a node that is not in this tree.
+    // with nothing changed, for a node that is not in this tree or when the
+    // tree would nest deeper than kMaxDepth.
     ASExprNode* InsertOperator(bool orOperator, ASNode* node, std::unique_ptr<ASNode> condition);
     // Removes a node of this tree with its operator: the operator is
     // replaced by the node's sibling. The root is removed (leaving no
@@ -91,15 +102,27 @@ private:
         Comma,
         Name,
         Number,
-        TooLong,  // a name, text or number longer than kMaxTokenLength
+        TooLong,     // a name, text or number longer than kMaxTokenLength
+        BrokenText,  // a text literal holding a line break, which no file can keep
     };
 
-    std::unique_ptr<ASNode> ParseExpression(int depth);
-    std::unique_ptr<ASNode> ParseAndTerm(int depth);
-    std::unique_ptr<ASNode> ParseFactor(int depth);
+    // A compiled part with its height: the most operators on one path.
+    struct Parsed {
+        std::unique_ptr<ASNode> node;
+        int height = 0;
+    };
+
+    Parsed ParseExpression(int depth);
+    Parsed ParseAndTerm(int depth);
+    Parsed ParseFactor(int depth);
     std::unique_ptr<ASNode> ParseValue();
     std::unique_ptr<ASNode> ParseCall();
+    // The operator over both parts; nothing when it would nest too deeply.
+    Parsed Join(int kind, Parsed left, Parsed right);
     bool CheckDepth(int depth);
+    bool CheckHeight(int height);
+    // The error of a token that cannot be read (TooLong, BrokenText).
+    void FailOnToken();
 
     void NextToken();
     std::string_view TokenText() const;
@@ -119,6 +142,7 @@ private:
     Token token_ = Token::End;
     std::size_t pos_ = 0;
     std::size_t tokenEnd_ = 0;
+    int openBrackets_ = 0;
 };
 
 }  // namespace korvex

@@ -164,6 +164,102 @@ TEST_F(ActSelectorTest, LongTokensAndDeepNestingFailTheCompile)
     EXPECT_NE(ui.Messages()[0].find("Expression nested too deeply."), std::string::npos);
 }
 
+// Selector texts of `count` conditions joined by "and" and "or" in turn, in
+// the shapes the language and the editing dialog build.
+std::string RightChain(int count, const char* joint)
+{
+    std::string text = "IsOff() = 1";
+    for (int i = 1; i < count; ++i)
+        text += std::string(" ") + joint + " DayInCycle() <> " + std::to_string(i);
+    return text;
+}
+
+std::string LeftChain(int count)
+{
+    std::string text = "IsOff() = 1";
+    for (int i = 1; i < count; ++i)
+        text = "(" + text + ") and DayInCycle() <> " + std::to_string(i);
+    return text;
+}
+
+// a and (b or (c and (d or ...))): every operator bracketed in the source.
+std::string Alternating(int count)
+{
+    std::string text = "IsOff() = 1";
+    for (int i = 1; i < count; ++i)
+        text = "DayInCycle() <> " + std::to_string(i) + (i % 2 == 0 ? " and (" : " or (") + text + ")";
+    return text;
+}
+
+TEST_F(ActSelectorTest, WhateverCompilesPrintsToATextThatCompilesToTheSameTree)
+{
+    struct Case {
+        std::string name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"an and-chain of 200 conditions", RightChain(200, "and")},
+        {"an or-chain of 256 conditions, as deep as allowed", RightChain(256, "or")},
+        {"a left-nested chain of 256 conditions", LeftChain(256)},
+        {"and and or in turn, 256 deep", Alternating(256)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ActSelector selector;
+        ASSERT_EQ(selector.Parse(c.text), ParseStatus::Compiled);
+        const std::string printed = selector.ToText();
+        ActSelector again;
+        ASSERT_EQ(again.Parse(printed), ParseStatus::Compiled);
+        EXPECT_EQ(again.ToText(), printed);
+        EXPECT_EQ(TreeHeight(again.GetRoot()), TreeHeight(selector.GetRoot()));
+    }
+    EXPECT_TRUE(ui.Messages().empty());
+    // One condition more than the depth allows is refused from the start.
+    ActSelector tooDeep;
+    EXPECT_EQ(tooDeep.Parse(RightChain(257, "or")), ParseStatus::Stopped);
+    ASSERT_EQ(ui.Messages().size(), 1U);
+    EXPECT_NE(ui.Messages()[0].find("Expression nested too deeply."), std::string::npos);
+}
+
+TEST_F(ActSelectorTest, InsertingStopsAtTheDepthThatStillPrintsAndCompiles)
+{
+    ActSelector selector;
+    ASSERT_TRUE(selector.IsValid("IsOff() = 1"));
+    // The dialog's Add AND on the AND item: the whole run becomes the left operand.
+    int added = 0;
+    while (selector.InsertOperator(false, selector.GetRoot(), Condition("CanWork", ASExprNode::kEqual, 1)) != nullptr)
+        ++added;
+    EXPECT_EQ(added, ActSelector::kMaxDepth - 1);
+    EXPECT_EQ(TreeHeight(selector.GetRoot()), ActSelector::kMaxDepth);
+    ActSelector again;
+    ASSERT_EQ(again.Parse(selector.ToText()), ParseStatus::Compiled);
+    EXPECT_EQ(again.ToText(), selector.ToText());
+}
+
+TEST_F(ActSelectorTest, ATextWithALineBreakIsRefused)
+{
+    const std::string texts[] = {
+        "Activity() = 'D\nN'",
+        "Activity() = 'D\r\n'",
+        "CountInPeriod('D\n', -7, -1) < 4",
+        "Activity() = '\nD",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        ResetSelectorMessages();
+        ui.Clear();
+        ActSelector selector;
+        EXPECT_EQ(selector.Parse(text), ParseStatus::Stopped);
+        EXPECT_EQ(selector.GetRoot(), nullptr);
+        ASSERT_EQ(ui.Messages().size(), 1U);
+        EXPECT_NE(ui.Messages()[0].find("Error around "), std::string::npos);
+        EXPECT_NE(ui.Messages()[0].find(": A text may not hold a line break."), std::string::npos);
+    }
+    // Line breaks between tokens are blanks as before.
+    ActSelector spaced;
+    EXPECT_EQ(spaced.Parse("Activity() =\r\n'D'"), ParseStatus::Compiled);
+}
+
 TEST_F(ActSelectorTest, OnlyTheFirstParseErrorOfTheRunIsShown)
 {
     ActSelector selector;

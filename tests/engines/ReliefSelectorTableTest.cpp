@@ -170,6 +170,36 @@ TEST_F(ReliefSelectorTableTest, SavingWritesEverySelectorThenTheNames)
     EXPECT_TRUE(ui.Messages().empty());
 }
 
+TEST_F(ReliefSelectorTableTest, ALongChainIsSavedAndReadBack)
+{
+    std::string chain = "IsOff() = 1";
+    for (int i = 1; i < 200; ++i)
+        chain += " and DayInCycle() <> " + std::to_string(i);
+    ASSERT_TRUE(AddReliefSelector("Long", Compiled(chain), Compiled(chain)));
+    ASSERT_TRUE(AddReliefSelector("Short", Compiled("IsOff() = 1")));
+    const std::string printed = TextOf("Long");
+    const auto path = folder.File("selectors.txt");
+    WriteReliefSelectorFile(path);
+    ClearReliefSelectors();
+    ReadReliefSelectorFile(path);
+    EXPECT_EQ(ReliefSelectors().GetNames(), (Names {"Long", "Short"}));
+    EXPECT_EQ(TextOf("Long"), printed);
+    EXPECT_EQ(FinalOf("Long"), printed);
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+TEST_F(ReliefSelectorTableTest, ATextWithALineBreakNeverReachesTheFile)
+{
+    ASSERT_TRUE(AddReliefSelector("Days", Compiled("IsOff() = 1")));
+    auto broken = std::make_unique<ActSelector>();
+    EXPECT_FALSE(broken->IsValid("Activity() = 'D\nN'"));
+    EXPECT_FALSE(AddReliefSelector("Broken", std::move(broken)));
+    // The rest of the table is still written.
+    const auto path = folder.File("selectors.txt");
+    WriteReliefSelectorFile(path);
+    EXPECT_EQ(ReadBytes(path), "[ReliefSelectors]\nDays=(IsOff() = 1)\nNames=Days\n");
+}
+
 TEST_F(ReliefSelectorTableTest, TheEnvironmentFileCarriesTheSelectors)
 {
     LoadEnvironment(CIniFile(KORVEX_TEST_DATA_DIR "/sample.env"));
