@@ -1,10 +1,6 @@
 // The korvex program: the Qt application around the core's CKXApp.
 
-#include "dialogs/QtEnvironmentDialogs.h"
-#include "dialogs/ReportDialogs.h"
 #include "model/CKXDoc.h"
-#include "model/EnvironmentPort.h"
-#include "model/UiPort.h"
 #include "platform/AccountName.h"
 #include "platform/ProgramFolder.h"
 #include "reports/CReportDialogBase.h"
@@ -14,8 +10,7 @@
 #include "shell/CSysInfoD.h"
 #include "shell/CommandLine.h"
 #include "shell/ProgramExit.h"
-#include "shell/QtMessages.h"
-#include "shell/QtPeopleDialogs.h"
+#include "shell/ProgramUi.h"
 #include "view/QtFontDevice.h"
 
 #include <QApplication>
@@ -45,15 +40,10 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     korvex::InstallQtScreenFontDevice();
 
-    korvex::QtMessages messages;
-    korvex::QtPeopleDialogs people;
-    korvex::InstallMessageUi(&messages);
-    korvex::InstallPeopleUi(&people);
-    korvex::ReportDialogs reports;
-    korvex::InstallReportUi(&reports);
-
     korvex::CKXDoc document;
     korvex::CKXApp app;
+    // Every area of the UI port gets the program's dialogs.
+    korvex::ProgramUi ui(app);
     app.SetDocument(&document);
     document.SetApplication(&app);
     // Reports are printed through the application, which names the job
@@ -61,8 +51,6 @@ int main(int argc, char** argv)
     korvex::CReportDialogBase::SetReportPrinter([&app](QWidget* parent, const QTextDocument& report) {
         app.PrintText({}, &report, parent);
     });
-    korvex::QtEnvironmentDialogs environmentDialogs(app);
-    korvex::InstallEnvironmentUi(&environmentDialogs);
     try {
         const fs::path programFile = ProgramFile();
         app.SetProgramFile(programFile);
@@ -79,7 +67,7 @@ int main(int argc, char** argv)
             return 0;
 
         korvex::CMainFrame frame(app, document);
-        environmentDialogs.SetParent(&frame);
+        ui.Environment().SetParent(&frame);
         if (!line.rosterName.empty()) {
             frame.OpenRoster(QString::fromStdString(line.rosterName));
             if (document.GetPathName().empty())
@@ -93,11 +81,9 @@ int main(int argc, char** argv)
         const int code = application.exec();
         app.ExitInstance();
         korvex::CReportDialogBase::SetReportPrinter(nullptr);
-        korvex::InstallUi(nullptr);
         return code;
     } catch (const korvex::ProgramExit& exit) {
         korvex::CReportDialogBase::SetReportPrinter(nullptr);
-        korvex::InstallUi(nullptr);
         return exit.ExitCode();
     }
 }

@@ -23,6 +23,16 @@ public:
         PrintUnanswered("Formal Change Note");
         return {};
     }
+    FormalChangeEditReply EditFormalChange(std::int32_t, const std::string&, bool) override
+    {
+        PrintUnanswered("Formal Change Note");
+        return {};
+    }
+    NoteChoice ChooseNote(const std::vector<std::string>&) override
+    {
+        PrintUnanswered("Choose Note");
+        return {};
+    }
     std::optional<std::vector<ActivityType>> EditDayActivities(const std::vector<ActivityType>&) override
     {
         PrintUnanswered("Change Activity");

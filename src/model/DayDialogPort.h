@@ -3,6 +3,7 @@
 #include "model/ActivityType.h"
 #include "model/DateC.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,6 +46,22 @@ struct FormalChangeReply {
     std::string comment;
 };
 
+// The formal change dialog of the grid's command: how it ended (Add for a
+// new note, Change or Delete for an existing one, Cancel) and, after Add or
+// Change, the change in hours and the comment as the user left them.
+struct FormalChangeEditReply {
+    NoteDialogEnd end = NoteDialogEnd::Cancel;
+    std::int32_t hoursChange = 0;
+    std::string comment;
+};
+
+// How the "Choose Note" dialog ended: Cancel (not accepted), one of the
+// offered notes (its index), or a new note (no index).
+struct NoteChoice {
+    bool accepted = false;
+    std::optional<std::size_t> index;
+};
+
 // The dialogs of editing days: notes, leave numbers, formal changes, the
 // timed pieces of a day and the relief run's confirmation.
 class DayDialogPort {
@@ -63,6 +80,13 @@ public:
     // (ten-thousandths of an hour) and the comment.
     virtual FormalChangeReply AskFormalChange(std::int32_t hoursChange,
                                               const std::string& comment) = 0;
+    // The "Formal Change Note" dialog of the grid's command on a formal
+    // change: a new one ends with Add or Cancel, an existing one with Change,
+    // Delete or Cancel.
+    virtual FormalChangeEditReply EditFormalChange(std::int32_t hoursChange, const std::string& comment,
+                                                   bool existing) = 0;
+    // The "Choose Note" dialog on the descriptions of the notes offered.
+    virtual NoteChoice ChooseNote(const std::vector<std::string>& descriptions) = 0;
     // The "Change Activity" dialog on the timed pieces of one day: the
     // pieces as edited after OK, none after Cancel.
     virtual std::optional<std::vector<ActivityType>> EditDayActivities(

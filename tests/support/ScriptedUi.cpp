@@ -91,6 +91,24 @@ FormalChangeReply ScriptedUi::AskFormalChange(std::int32_t hoursChange, const st
     return NextReply(formalChanges_, "formalchange", shown);
 }
 
+FormalChangeEditReply ScriptedUi::EditFormalChange(std::int32_t hoursChange, const std::string& comment,
+                                                   bool existing)
+{
+    const std::string shown =
+        fmt::sprintf("%.2f %s: %s", hoursChange / 10000.0, existing ? "existing" : "new", comment);
+    log_.push_back({"formalchangeedit", shown});
+    return NextReply(formalChangeEdits_, "formalchangeedit", shown);
+}
+
+NoteChoice ScriptedUi::ChooseNote(const std::vector<std::string>& descriptions)
+{
+    std::string shown;
+    for (const std::string& description : descriptions)
+        shown += (shown.empty() ? "" : " | ") + description;
+    log_.push_back({"choosenote", shown});
+    return NextReply(noteChoices_, "choosenote", shown);
+}
+
 std::optional<std::vector<ActivityType>> ScriptedUi::EditDayActivities(
     const std::vector<ActivityType>& pieces)
 {

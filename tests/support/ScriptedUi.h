@@ -41,6 +41,8 @@ public:
     void ScriptRosterNote(RosterNoteReply reply) { rosterNotes_.push_back(std::move(reply)); }
     void ScriptLeaveNumber(LeaveNumberReply reply) { leaveNumbers_.push_back(std::move(reply)); }
     void ScriptFormalChange(FormalChangeReply reply) { formalChanges_.push_back(std::move(reply)); }
+    void ScriptFormalChangeEdit(FormalChangeEditReply reply) { formalChangeEdits_.push_back(std::move(reply)); }
+    void ScriptNoteChoice(NoteChoice reply) { noteChoices_.push_back(reply); }
     // None: the dialog is cancelled.
     void ScriptDayActivities(std::optional<std::vector<ActivityType>> reply)
     {
@@ -68,6 +70,7 @@ public:
     bool AllDialogsUsed() const
     {
         return rosterNotes_.empty() && leaveNumbers_.empty() && formalChanges_.empty() &&
+               formalChangeEdits_.empty() && noteChoices_.empty() &&
                dayActivities_.empty() && rosterPeriods_.empty() && totalsItems_.empty() &&
                replacements_.empty() && logins_.empty() && passwordChanges_.empty() &&
                rosterProperties_.empty();
@@ -87,6 +90,11 @@ public:
     LeaveNumberReply EditLeaveNumber(const std::string& number, bool addOnly) override;
     // Kind "formalchange", text "%.2f: <comment>" of the hours.
     FormalChangeReply AskFormalChange(std::int32_t hoursChange, const std::string& comment) override;
+    // Kind "formalchangeedit", text "%.2f new|existing: <comment>".
+    FormalChangeEditReply EditFormalChange(std::int32_t hoursChange, const std::string& comment,
+                                           bool existing) override;
+    // Kind "choosenote", the descriptions joined by " | ".
+    NoteChoice ChooseNote(const std::vector<std::string>& descriptions) override;
     // Kind "dayactivities", text the pieces' codes joined by ",".
     std::optional<std::vector<ActivityType>> EditDayActivities(
         const std::vector<ActivityType>& pieces) override;
@@ -114,6 +122,8 @@ private:
     std::deque<RosterNoteReply> rosterNotes_;
     std::deque<LeaveNumberReply> leaveNumbers_;
     std::deque<FormalChangeReply> formalChanges_;
+    std::deque<FormalChangeEditReply> formalChangeEdits_;
+    std::deque<NoteChoice> noteChoices_;
     struct DayActivitiesReply {
         bool accepted = false;
         std::vector<ActivityType> pieces;
