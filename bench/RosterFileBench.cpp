@@ -11,6 +11,10 @@
 // temporary file flushed to the disk and renamed, as a save's is).
 // BM_ReadRosterBytes and
 // BM_WriteRosterBytes are the roster's own reading and writing in memory.
+// BM_OpenRosterShape opens rosters of 500 x 1,095 and 5,000 x 3,650
+// person-days, with and without a weekly work preference each, and reports
+// the heap each open takes at its peak; BM_RebuildUnavailability rebuilds
+// every person's unavailable days of the benchmark roster.
 
 #include "model/ReliefLogC.h"
 #include "model/ActivityTypeTable.h"
@@ -27,6 +31,7 @@
 #include "model/RstrTemplateC.h"
 #include "model/TemplateList.h"
 #include "platform/Archive.h"
+#include "HeapPeak.h"
 #include "PlainFileBaseline.h"
 #include "support/CKXDocTestAccess.h"
 #include "support/PersonDaysTestAccess.h"
@@ -35,8 +40,10 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -55,6 +62,15 @@ namespace fs = std::filesystem;
 constexpr std::int32_t kGroups = 20;
 constexpr std::int32_t kPeoplePerGroup = 25;
 constexpr std::int32_t kDays = 1095;
+
+// The size of a benchmark roster: its people (in kGroups groups), its days,
+// and whether each person has a weekly work preference.
+struct RosterShape {
+    std::int32_t people = kGroups * kPeoplePerGroup;
+    std::int32_t days = kDays;
+    bool preferences = true;
+    auto operator<=>(const RosterShape&) const = default;
+};
 constexpr std::int32_t kLogHeaders = 1000;
 constexpr std::int32_t kEntriesPerHeader = 5;
 
@@ -84,9 +100,9 @@ void SetUpEnvironment()
     PutTemplate(rosterTemplate);
 }
 
-void AddNotes(RstrPersonC& person, const DateC& start, std::int32_t index)
+void AddNotes(RstrPersonC& person, const DateC& start, std::int32_t index, const RosterShape& shape)
 {
-    const DateC day = start.AddDays(index % kDays);
+    const DateC day = start.AddDays(index % shape.days);
     person.GetNotes().Add(std::make_unique<CDatedText>(day, day.AddDays(2), "Training course"));
     person.GetNotes().Add(std::make_unique<CLeaveNote>(day.AddDays(10), day.AddDays(14), "LF-2041"));
     auto change = std::make_unique<CTrackedChangeNote>();
@@ -96,6 +112,8 @@ void AddNotes(RstrPersonC& person, const DateC& start, std::int32_t index)
     change->SetNewActivities("N");
     person.GetNotes().Add(std::move(change));
     person.GetNotes().Add(std::make_unique<CDatedText>(day.AddDays(30), day.AddDays(30), "Doctor"));
+    if (!shape.preferences)
+        return;
     auto prefs = std::make_unique<CWorkPrefs>(CWorkPrefs::kRepeatingDay);
     prefs->SetText("No Mondays");
     prefs->SetFirstDate(start);
@@ -103,8 +121,9 @@ void AddNotes(RstrPersonC& person, const DateC& start, std::int32_t index)
     person.GetNotes().Add(std::move(prefs));
 }
 
-std::unique_ptr<CKXDoc> MakeRoster()
+std::unique_ptr<CKXDoc> MakeRoster(const RosterShape& shape)
 {
+    const std::int32_t peoplePerGroup = shape.people / kGroups;
     SetUpEnvironment();
     auto document = std::make_unique<CKXDoc>();
     RstrTemplateC rosterTemplate;
@@ -112,29 +131,29 @@ std::unique_ptr<CKXDoc> MakeRoster()
     document->ApplyTemplate(rosterTemplate);
     document->SetTitle("Benchmark roster");
     document->SetStartDate(DateC(2014, 7, 2));
-    document->SetDayCount(kDays);
+    document->SetDayCount(static_cast<std::uint16_t>(shape.days));
     std::int32_t index = 0;
     for (std::int32_t g = 0; g < kGroups; ++g) {
         RstrGroupC* group = CKXDocTestAccess::Groups(*document).Add(std::make_unique<RstrGroupC>(fmt::format("Group {}", g + 1)));
-        for (std::int32_t p = 0; p < kPeoplePerGroup; ++p, ++index) {
+        for (std::int32_t p = 0; p < peoplePerGroup; ++p, ++index) {
             RstrPersonC* person = group->AddPerson(std::make_unique<RstrPersonC>(
-                group, fmt::format("Person {}", index + 1), document->GetStartDate(), kDays));
-            for (std::int32_t day = 0; day < kDays; ++day)
+                group, fmt::format("Person {}", index + 1), document->GetStartDate(), shape.days));
+            for (std::int32_t day = 0; day < shape.days; ++day)
                 PersonDaysTestAccess::SetDayCode(*person, DayCodeC(static_cast<std::uint8_t>(1 + (day + index) % 5)),
                                                  day);
             person->SetGrade(GradeRef(index % 2));
             person->SetFullName(fmt::format("Full name of person {}", index + 1));
             person->SetCompanyId(fmt::format("E{}", 10000 + index));
-            AddNotes(*person, document->GetStartDate(), index * 2);
+            AddNotes(*person, document->GetStartDate(), index * 2, shape);
         }
     }
-    document->SetTotalsPeriod(document->GetStartDate(), document->GetStartDate().AddDays(kDays - 1));
+    document->SetTotalsPeriod(document->GetStartDate(), document->GetStartDate().AddDays(shape.days - 1));
     ReliefLogC& log = document->GetReliefLog();
     for (std::int32_t h = 0; h < kLogHeaders; ++h) {
         const RstrGroupC& group = *document->GetGroups().GetAt(h % kGroups);
-        const RstrPersonC& person = *group.GetPeople().GetAt(h % kPeoplePerGroup);
-        const RstrPersonC& reliever = *group.GetPeople().GetAt((h + 1) % kPeoplePerGroup);
-        auto header = std::make_unique<relLogHdrC>(person, h % (kDays - kEntriesPerHeader), "planner",
+        const RstrPersonC& person = *group.GetPeople().GetAt(h % peoplePerGroup);
+        const RstrPersonC& reliever = *group.GetPeople().GetAt((h + 1) % peoplePerGroup);
+        auto header = std::make_unique<relLogHdrC>(person, h % (shape.days - kEntriesPerHeader), "planner",
                                                    1400000000 + h);
         for (std::int32_t e = 0; e < kEntriesPerHeader; ++e)
             header->AddEntry(DayCodeC(1), &reliever, DayCodeC(3));
@@ -168,7 +187,7 @@ private:
 
 // One large roster saved once, shared by the benchmarks.
 struct SavedRoster {
-    SavedRoster() : document(MakeRoster()), path(folder.File("bench.ros"))
+    explicit SavedRoster(const RosterShape& shape) : document(MakeRoster(shape)), path(folder.File("bench.ros"))
     {
         if (!SaveRosterFile(*document, path))
             throw std::runtime_error("the roster could not be saved");
@@ -180,10 +199,15 @@ struct SavedRoster {
     std::uintmax_t bytes = 0;
 };
 
-SavedRoster& Roster()
+// The saved roster of a shape, made at its first use; the benchmark roster
+// without a shape.
+SavedRoster& Roster(const RosterShape& shape = RosterShape())
 {
-    static SavedRoster roster;
-    return roster;
+    static std::map<RosterShape, std::unique_ptr<SavedRoster>> rosters;
+    std::unique_ptr<SavedRoster>& roster = rosters[shape];
+    if (roster == nullptr)
+        roster = std::make_unique<SavedRoster>(shape);
+    return *roster;
 }
 
 void BM_OpenRosterFile(benchmark::State& state)
@@ -263,7 +287,52 @@ void BM_CalcAllTotals(benchmark::State& state)
     }
 }
 
+// Opening rosters of two sizes, with and without a weekly work preference
+// for each person: the time, and the heap the open takes at its peak
+// beyond what was held before it (peak_MB). Args: people, days, preferences.
+void BM_OpenRosterShape(benchmark::State& state)
+{
+    const RosterShape shape {static_cast<std::int32_t>(state.range(0)), static_cast<std::int32_t>(state.range(1)),
+                             state.range(2) != 0};
+    SavedRoster& roster = Roster(shape);
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        auto document = std::make_unique<CKXDoc>();
+        const std::size_t before = bench::HeapBytesNow();
+        bench::ResetHeapPeak();
+        if (!OpenRosterFile(*document, roster.path)) {
+            state.SkipWithError("the roster could not be opened");
+            break;
+        }
+        peak = std::max(peak, bench::HeapPeakBytes() - before);
+        benchmark::ClobberMemory();
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
+    }
+    SetBytes(state, roster.bytes);
+    state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
+    state.counters["person_days"] = static_cast<double>(shape.people) * shape.days;
+}
+
+// Every person's unavailable days rebuilt from their work preferences.
+void BM_RebuildUnavailability(benchmark::State& state)
+{
+    SavedRoster& roster = Roster();
+    for (auto _ : state) {
+        roster.document->RebuildUnavailability();
+        benchmark::ClobberMemory();
+    }
+}
+
 BENCHMARK(BM_OpenRosterFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenRosterShape)
+    ->Args({500, 1095, 1})
+    ->Args({500, 1095, 0})
+    ->Args({5000, 3650, 1})
+    ->Args({5000, 3650, 0})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildUnavailability)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveRosterFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);

@@ -8,29 +8,39 @@
 #include "model/HolTab.h"
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
+#include "model/UnavailableDays.h"
 #include "platform/Clock.h"
 
 #include <fmt/printf.h>
+
+#include <set>
 
 namespace korvex {
 
 namespace {
 
-// The unavailable dates one preference note gives within the roster.
-void AddPreferenceDates(std::set<DateC>& dates, const CWorkPrefs& pref, const RstrPersonC& person,
-                        const DateC& rosterStart, std::int32_t dayCount)
+// The unavailable dates one preference note gives within the roster's days
+// [rosterStart, rosterEnd).
+void AddPreferenceDates(UnavailableDays& dates, const CWorkPrefs& pref, const RstrPersonC& person,
+                        const DateC& rosterStart, const DateC& rosterEnd, std::int32_t dayCount)
 {
     switch (pref.GetPrefKind()) {
     case CWorkPrefs::kRepeatingDay: {
         // The last date is the last unavailable day, so the bound is the
-        // day after it; without one the roster's end bounds the repeats.
-        const DateC end = pref.HasLastDate() ? pref.GetLastDate().AddDays(1) : rosterStart.AddDays(dayCount);
+        // day after it; the roster's end bounds the repeats either way.
+        DateC end = rosterEnd;
+        if (pref.HasLastDate() && pref.GetLastDate() < rosterEnd)
+            end = pref.GetLastDate().AddDays(1);
         GetRepeatDates(dates, pref.GetFirstDate(), end, pref.GetIntervalWeeks(), rosterStart);
         break;
     }
     case CWorkPrefs::kStateHolidays:
-        if (!person.GetHolidayCalendar().empty())
-            HolidayTable().GetHolidaysInPeriod(dates, person.GetHolidayCalendar(), rosterStart, dayCount);
+        if (!person.GetHolidayCalendar().empty()) {
+            std::set<DateC> holidays;
+            HolidayTable().GetHolidaysInPeriod(holidays, person.GetHolidayCalendar(), rosterStart, dayCount);
+            for (const DateC& date : holidays)
+                dates.Insert(date);
+        }
         break;
     default:
         break;
@@ -50,17 +60,24 @@ std::string NowText()
 void CKXDoc::RebuildUnavailability()
 {
     for (RstrGroupC* group : groups_) {
-        for (RstrPersonC* person : group->GetPeople()) {
-            std::set<DateC>& dates = person->GetUnavailableDays();
-            dates.clear();
-            CNotes& notes = person->GetNotes();
-            for (std::int32_t i = 0; i < notes.GetNoteCount(); ++i) {
-                const CNote* note = notes.GetAt(i);
-                if (note->GetKind() == NoteKind::WorkPrefs)
-                    AddPreferenceDates(dates, static_cast<const CWorkPrefs&>(*note), *person, settings_.startDate,
-                                       settings_.dayCount);
-            }
-        }
+        for (RstrPersonC* person : group->GetPeople())
+            RebuildUnavailability(*person);
+    }
+}
+
+void CKXDoc::RebuildUnavailability(RstrPersonC& person) const
+{
+    UnavailableDays& dates = person.GetUnavailableDays();
+    dates.Reset(settings_.startDate, settings_.dayCount);
+    if (!settings_.startDate.IsSet())
+        return;
+    const DateC rosterEnd = settings_.startDate.AddDays(settings_.dayCount);
+    const CNotes& notes = person.GetNotes();
+    for (std::int32_t i = 0; i < notes.GetNoteCount(); ++i) {
+        const CNote* note = notes.GetAt(i);
+        if (note->GetKind() == NoteKind::WorkPrefs)
+            AddPreferenceDates(dates, static_cast<const CWorkPrefs&>(*note), person, settings_.startDate, rosterEnd,
+                               settings_.dayCount);
     }
 }
 

@@ -50,9 +50,7 @@ void CWorkPrefsApplier::ApplyPerson(CKXDoc& document, RstrPersonC& person, const
     const DateC rosterStart = document.GetStartDate();
     const DateC personStart = person.GetStartDate();
     std::set<DateC> taken;
-    const std::set<DateC>& unavailable = person.GetUnavailableDays();
-    for (auto it = unavailable.lower_bound(first); it != unavailable.end() && *it < end; ++it) {
-        const DateC& date = *it;
+    for (const DateC& date : person.GetUnavailableDays().DatesIn(first, end)) {
         if (personStart.IsSet() && date < personStart)
             continue;
         const std::int32_t day = date.DaysSince(rosterStart);

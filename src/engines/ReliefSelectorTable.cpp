@@ -269,7 +269,7 @@ std::int32_t ReliefSelectorTable::Apply(SelectorContext& context, std::string_vi
     if (groups != nullptr && context.absent != nullptr) {
         for (const RstrGroupC* group : *groups) {
             for (RstrPersonC* member : group->GetPeople()) {
-                if (member == context.absent || member->GetUnavailableDays().contains(context.date) ||
+                if (member == context.absent || member->GetUnavailableDays().Contains(context.date) ||
                     !context.absent->CanBeCoveredBy(*member))
                     continue;
                 context.candidate = member;

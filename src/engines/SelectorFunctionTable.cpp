@@ -239,7 +239,7 @@ SelValue NextActivity(const SelectorContext& context, const SelParams&)
 
 SelValue CanWork(const SelectorContext& context, const SelParams&)
 {
-    return SelValue::YesNo(!context.candidate->GetUnavailableDays().contains(context.date));
+    return SelValue::YesNo(!context.candidate->GetUnavailableDays().Contains(context.date));
 }
 
 SelValue HasLeastInCycle(const SelectorContext& context, const SelParams&)

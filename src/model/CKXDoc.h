@@ -378,8 +378,11 @@ public:
     // taken even empty); a line of fewer than three fields does not use up
     // its person; a skill already held is not added again. When the people
     // or the group names end early: "One or more names or groups could not
-    // be loaded.". False, with "No file specified.", "Cannot open personnel
-    // detail file: %s." or "No data" (no labels line), and nothing read.
+    // be loaded.". A person whose work preferences hold a date that is not a
+    // date keeps the preferences they had; each is logged and one warning
+    // ends the read. Everybody's unavailable days are rebuilt. False, with
+    // "No file specified.", "Cannot open personnel detail file: %s." or "No
+    // data" (no labels line), and nothing read.
     bool ImportPersonnelDetails(const std::filesystem::path& path);
 
     // --- Crew counts of the customisation language (CKXDocCrew.cpp) ------
@@ -769,8 +772,12 @@ public:
     // date alone for an interval of 0 or below), on or after the roster's
     // first day and up to its last date or the roster's last day; the
     // holidays preference gives the public holidays of the person's holiday
-    // calendar within the roster (none without a calendar).
+    // calendar within the roster (none without a calendar). Only the
+    // roster's days are kept, a bit a day. Run after a read, after the
+    // roster's days change and after a person's preferences change.
     void RebuildUnavailability();
+    // The same for one person (of any list).
+    void RebuildUnavailability(RstrPersonC& person) const;
     // Applies the work preferences of the person, or of everybody for null,
     // to days [from, from + count) (CWorkPrefsApplier), with a fresh log that
     // begins with the date and time of the run. While it runs no formal
@@ -966,8 +973,9 @@ private:
     std::string PersonalDetailsPath() const;
 
     // Personnel details file (reports/CKXDocPersonnelDetails.cpp): the
-    // fields of one person line, unescaped, given to the person.
-    void ApplyDetailsFields(RstrPersonC& person, const std::vector<std::string>& fields);
+    // fields of one person line, unescaped, given to the person. False when
+    // the person's work preferences were refused (logged).
+    bool ApplyDetailsFields(RstrPersonC& person, const std::vector<std::string>& fields);
     void NotifySelection(RstrPersonC* person, RstrGroupC* group);
     void ShowTotalsPeriod(const DateC& first, const DateC& last);
     bool IsObserver(ObserverId id) const;

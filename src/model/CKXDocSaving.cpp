@@ -274,6 +274,7 @@ void CKXDoc::RegenerateFromTemplate()
 void CKXDoc::FinishRosterRebuild()
 {
     NumberLines();
+    RebuildUnavailability();
     FinishEdit(DayEdit::Everybody().WithHints({UpdateHint::RosterRebuilt}));
     if (application_ != nullptr)
         application_->UpdateTotalsPane();

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace korvex {
 
@@ -87,14 +88,96 @@ private:
     bool closed_ = false;
 };
 
-std::unique_ptr<CWorkPrefs> ReadRepeatingDay(PrefsTextReader& reader)
+// A date of the work-preferences text: day, month and four-digit year
+// ("07/07/2014") whatever the user's date style, so that a file written in
+// one style reads back in another; empty for no date.
+std::string PrefsDateText(const DateC& date)
+{
+    if (!date.IsSet())
+        return {};
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.GetYmd(&year, &month, &day);
+    return fmt::sprintf("%02d/%02d/%04d", day, month, year);
+}
+
+// The digits of the whole text as a number; nullopt when it is empty, longer
+// than `most` digits or holds anything else.
+std::optional<int> DigitsNumber(std::string_view text, std::size_t most)
+{
+    if (text.empty() || text.size() > most)
+        return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// Reads a date of the work-preferences text: "d/m/yyyy" as written, and the
+// year-first forms older files may hold ("yyyy/mm/dd", "yyyymmdd"), which no
+// other form can be taken for. An empty field is no date. nullopt for
+// anything else, a month or day the calendar lacks and a year outside
+// 1..9999: such a field is refused, never turned into another date.
+std::optional<DateC> ReadPrefsDate(std::string_view field)
+{
+    const std::string_view text = TrimWhiteSpace(field);
+    if (text.empty())
+        return DateC();
+    std::optional<int> day;
+    std::optional<int> month;
+    std::optional<int> year;
+    std::vector<std::string_view> parts;
+    for (std::size_t pos = 0;;) {
+        const std::size_t slash = text.find('/', pos);
+        parts.push_back(text.substr(pos, slash == std::string_view::npos ? std::string_view::npos : slash - pos));
+        if (slash == std::string_view::npos)
+            break;
+        pos = slash + 1;
+    }
+    if (parts.size() == 3 && parts[0].size() == 4) {
+        year = DigitsNumber(parts[0], 4);
+        month = DigitsNumber(parts[1], 2);
+        day = DigitsNumber(parts[2], 2);
+    } else if (parts.size() == 3) {
+        day = DigitsNumber(parts[0], 2);
+        month = DigitsNumber(parts[1], 2);
+        year = parts[2].size() == 4 ? DigitsNumber(parts[2], 4) : std::nullopt;
+    } else if (parts.size() == 1 && text.size() == 8) {
+        year = DigitsNumber(text.substr(0, 4), 4);
+        month = DigitsNumber(text.substr(4, 2), 2);
+        day = DigitsNumber(text.substr(6, 2), 2);
+    }
+    if (!day || !month || !year || *year < 1 || *month < 1 || *month > 12 || *day < 1 ||
+        *day > DateC::DaysInMonth(*year, *month))
+        return std::nullopt;
+    return DateC(*year, *month, *day);
+}
+
+// One repeating-day item; nullopt with the offending field in `bad` when a
+// date field is not a date.
+std::optional<std::unique_ptr<CWorkPrefs>> ReadRepeatingDay(PrefsTextReader& reader, std::string& bad)
 {
     auto note = std::make_unique<CWorkPrefs>(CWorkPrefs::kRepeatingDay);
     note->SetText(std::string(reader.Field(";}")));
-    note->SetFirstDate(DateC(reader.Field(";}")));
-    const std::string_view last = reader.Field(";}");
-    note->SetHasLastDate(!last.empty());
-    note->SetLastDate(last.empty() ? note->GetFirstDate() : DateC(last));
+    const std::string_view firstField = reader.Field(";}");
+    const std::optional<DateC> first = ReadPrefsDate(firstField);
+    if (!first) {
+        bad = std::string(firstField);
+        return std::nullopt;
+    }
+    note->SetFirstDate(*first);
+    const std::string_view lastField = reader.Field(";}");
+    const std::optional<DateC> last = ReadPrefsDate(lastField);
+    if (!last) {
+        bad = std::string(lastField);
+        return std::nullopt;
+    }
+    note->SetHasLastDate(last->IsSet());
+    note->SetLastDate(last->IsSet() ? *last : note->GetFirstDate());
     note->SetIntervalWeeks(LeadingNumber(reader.Field(";}")));
     note->SetByteValue(static_cast<std::uint8_t>(std::clamp(LeadingNumber(reader.Field(";}")), 0, 255)));
     return note;
@@ -224,9 +307,9 @@ std::string RstrPersonC::GetWorkPrefsString() const
         const auto& prefs = static_cast<const CWorkPrefs&>(*note);
         const char* separator = count == 0 ? "" : ",";
         if (prefs.GetPrefKind() == CWorkPrefs::kRepeatingDay) {
-            const std::string last = prefs.HasLastDate() ? prefs.GetLastDate().GetText() : std::string();
+            const std::string last = prefs.HasLastDate() ? PrefsDateText(prefs.GetLastDate()) : std::string();
             items += fmt::sprintf("%s{%d;%s;%s;%s;%d;%d}", separator, 1, prefs.GetText(),
-                                  prefs.GetFirstDate().GetText(), last, prefs.GetIntervalWeeks(),
+                                  PrefsDateText(prefs.GetFirstDate()), last, prefs.GetIntervalWeeks(),
                                   static_cast<int>(prefs.GetByteValue()));
         } else if (prefs.GetPrefKind() == CWorkPrefs::kStateHolidays) {
             items += fmt::sprintf("%s{%d;%s}", separator, 2, prefs.GetText());
@@ -238,12 +321,12 @@ std::string RstrPersonC::GetWorkPrefsString() const
     return fmt::sprintf("%d;%s", count, items);
 }
 
-void RstrPersonC::SetWorkPrefsFromString(std::string_view text)
+bool RstrPersonC::SetWorkPrefsFromString(std::string_view text, std::string* badField)
 {
     const std::size_t semicolon = text.find(';');
     const std::int32_t count = LeadingNumber(text.substr(0, semicolon));
     if (count <= 0)
-        return;
+        return true;
     const std::string_view itemsText =
         semicolon == std::string_view::npos ? std::string_view() : text.substr(semicolon + 1);
 
@@ -251,9 +334,16 @@ void RstrPersonC::SetWorkPrefsFromString(std::string_view text)
     PrefsTextReader reader(itemsText);
     for (std::int32_t i = 0; i < count && reader.NextItem(); ++i) {
         const std::int32_t kind = LeadingNumber(reader.Field(";}"));
-        if (kind == CWorkPrefs::kRepeatingDay)
-            read.push_back(ReadRepeatingDay(reader));
-        else if (kind == CWorkPrefs::kStateHolidays)
+        if (kind == CWorkPrefs::kRepeatingDay) {
+            std::string bad;
+            std::optional<std::unique_ptr<CWorkPrefs>> note = ReadRepeatingDay(reader, bad);
+            if (!note) {
+                if (badField != nullptr)
+                    *badField = std::move(bad);
+                return false;
+            }
+            read.push_back(std::move(*note));
+        } else if (kind == CWorkPrefs::kStateHolidays)
             read.push_back(ReadStateHolidays(reader));
     }
 
@@ -261,6 +351,7 @@ void RstrPersonC::SetWorkPrefsFromString(std::string_view text)
         notes_.Remove(old);
     for (auto& note : read)
         notes_.Add(std::move(note));
+    return true;
 }
 
 void RstrPersonC::Serialize(Archive& archive, std::uint16_t version)

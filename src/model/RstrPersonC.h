@@ -6,11 +6,11 @@
 #include "model/DayCodeC.h"
 #include "model/GradeRef.h"
 #include "model/RstrDaysC.h"
+#include "model/UnavailableDays.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -177,10 +177,11 @@ public:
     // keeping the skills already held.
     void SetSkillsFromString(std::string_view text);
 
-    // The dates on which the person is unavailable, rebuilt from the work
-    // preferences after every read; not filed.
-    std::set<DateC>& GetUnavailableDays() { return unavailableDays_; }
-    const std::set<DateC>& GetUnavailableDays() const { return unavailableDays_; }
+    // The dates on which the person is unavailable, a bit a roster day,
+    // rebuilt from the work preferences (CKXDoc::RebuildUnavailability); not
+    // filed.
+    UnavailableDays& GetUnavailableDays() { return unavailableDays_; }
+    const UnavailableDays& GetUnavailableDays() const { return unavailableDays_; }
 
     // Whether `other` may relieve this person: not when this person has
     // skills that the other lacks; else yes when this person is ungraded; no
@@ -188,13 +189,18 @@ public:
     bool CanBeCoveredBy(const RstrPersonC& other) const;
 
     // The work preferences as text: the number of items, ";", and the items,
-    // joined by ",": "{1;text;first;last;weeks;value}" (last empty when there
-    // is none; dates in the user's date style) or "{2;text}".
+    // joined by ",": "{1;text;first;last;weeks;value}" (a date empty when
+    // there is none) or "{2;text}". Dates are day, month and four-digit year
+    // ("07/07/2014") whatever the user's date style, so the text reads back
+    // unchanged in any style.
     std::string GetWorkPrefsString() const;
     // Reads that text back. A number of items of 0 (or none) changes nothing;
     // otherwise the person's work preferences are replaced by the items read.
-    // Items of another kind are skipped.
-    void SetWorkPrefsFromString(std::string_view text);
+    // Items of another kind are skipped. Besides the written form, dates
+    // are read as "yyyy/mm/dd" and "yyyymmdd" (older files). A date field
+    // that is not a date refuses the whole text: nothing changes, the field
+    // goes to `badField` and the answer is false.
+    bool SetWorkPrefsFromString(std::string_view text, std::string* badField = nullptr);
 
     // Writes the person record, or reads one of the given file version: name
     // (stripped of white space at both ends, on writing and on reading), day
@@ -225,7 +231,7 @@ private:
     CNotes notes_;
     std::map<std::string, std::string> details_;
     std::vector<std::string> skills_;
-    std::set<DateC> unavailableDays_;
+    UnavailableDays unavailableDays_;
 };
 
 }  // namespace korvex

@@ -223,6 +223,7 @@ bool CKXDoc::ImportPersonnelDetails(const std::filesystem::path& path)
 
     bool endedEarly = false;
     bool markerSeen = false;
+    bool prefsRefused = false;
     for (RstrGroupC* group : groups_) {
         for (RstrPersonC* person : group->GetPeople()) {
             bool usedUp = false;
@@ -242,7 +243,8 @@ bool CKXDoc::ImportPersonnelDetails(const std::filesystem::path& path)
                 if (line.empty())
                     continue;
                 const std::vector<std::string> fields = PersonFields(line);
-                ApplyDetailsFields(*person, fields);
+                if (!ApplyDetailsFields(*person, fields))
+                    prefsRefused = true;
                 usedUp = fields.size() >= kLeastFieldsPerPerson;
             }
             if (endedEarly)
@@ -280,10 +282,13 @@ bool CKXDoc::ImportPersonnelDetails(const std::filesystem::path& path)
     }
     if (endedEarly || groupPhaseCut)
         ShowMessageF("One or more names or groups could not be loaded.");
+    RebuildUnavailability();
+    if (prefsRefused)
+        ShowWarning("Some work preferences could not be read; those people keep the preferences they had.");
     return true;
 }
 
-void CKXDoc::ApplyDetailsFields(RstrPersonC& person, const std::vector<std::string>& fields)
+bool CKXDoc::ApplyDetailsFields(RstrPersonC& person, const std::vector<std::string>& fields)
 {
     const auto field = [&fields](std::size_t index) -> const std::string* {
         return index < fields.size() && !fields[index].empty() ? &fields[index] : nullptr;
@@ -319,10 +324,16 @@ void CKXDoc::ApplyDetailsFields(RstrPersonC& person, const std::vector<std::stri
     }
     if (const std::string* text = field(kState))
         person.SetHolidayCalendar(*text);
-    if (const std::string* text = field(kWorkPrefs))
-        person.SetWorkPrefsFromString(*text);
+    bool prefsRead = true;
+    if (const std::string* text = field(kWorkPrefs)) {
+        std::string bad;
+        prefsRead = person.SetWorkPrefsFromString(*text, &bad);
+        if (!prefsRead)
+            LogError("Work preferences of %s not read: \"%s\" is not a date.\r\n", person.GetName(), bad);
+    }
     if (const std::string* text = field(kSkills))
         AddNewSkills(person, *text);
+    return prefsRead;
 }
 
 }  // namespace korvex

@@ -402,7 +402,7 @@ TEST_F(ApplySelectorTest, TwoPassesWithTheirTrace)
     for (const char* name : {"X", "Y", "Z", "W", "V"})
         Person(name).SetGrade(GradeRef("Senior"));
     Person("U").SetGrade(GradeRef("Junior"));
-    Person("V").GetUnavailableDays().insert(kStart.AddDays(1));
+    Person("V").GetUnavailableDays().Insert(kStart.AddDays(1));
     ASSERT_TRUE(AddReliefSelector("Cover", Compiled("IsOff() = 1"), Compiled("HasLeastInCycle() = 1")));
 
     SelectorContext context = Context("A", 1);

@@ -243,7 +243,7 @@ TEST_F(SelectorFunctionsTest, AvailabilityQualificationAndPlaceInCycle)
 {
     RstrPersonC& absent = Person("A");
     RstrPersonC& x = Person("X");
-    x.GetUnavailableDays().insert(kStart.AddDays(4));
+    x.GetUnavailableDays().Insert(kStart.AddDays(4));
     EXPECT_EQ(Call("CanWork()", Context("X", 4)), "no");
     EXPECT_EQ(Call("CanWork()", Context("X", 5)), "yes");
 

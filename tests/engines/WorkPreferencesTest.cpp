@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -158,7 +159,7 @@ protected:
     std::string UnavailableDays(const RstrPersonC& person) const
     {
         std::string text;
-        for (const DateC& date : person.GetUnavailableDays())
+        for (const DateC& date : person.GetUnavailableDays().Dates())
             text += (text.empty() ? "" : ",") + std::to_string(date.DaysSince(document->GetStartDate()));
         return text;
     }
@@ -193,6 +194,10 @@ TEST_F(WorkPreferencesTest, RepeatingDaysGiveTheirDatesWithinTheRoster)
         {"on the first day", jan1, 0, DateC(), 1, jan1, jan1},
         {"weekly from before the roster", DateC(2013, 12, 18), 1, DateC(), 53, jan1, DateC(2014, 12, 31)},
         {"up to its last date", DateC(2014, 3, 1), 1, DateC(2014, 3, 15), 3, DateC(2014, 3, 1), DateC(2014, 3, 15)},
+        // Only the roster's days are kept, however far the preference runs.
+        {"weekly to the year 9999", DateC(2014, 1, 1), 1, DateC(9999, 12, 31), 53, jan1, DateC(2014, 12, 31)},
+        {"weekly between the day numbers' ends", DateC(std::numeric_limits<std::int32_t>::min() + 3), 1,
+         DateC(std::numeric_limits<std::int32_t>::max()), 53, jan1, DateC(2014, 12, 31)},
         {"last date before the first", DateC(2014, 3, 1), 1, DateC(2014, 2, 1), 0, DateC(), DateC()},
         {"after the roster", DateC(2015, 1, 1), 0, DateC(), 0, DateC(), DateC()},
         {"before the roster, once", DateC(2013, 12, 31), 0, DateC(), 0, DateC(), DateC()},
@@ -202,7 +207,7 @@ TEST_F(WorkPreferencesTest, RepeatingDaysGiveTheirDatesWithinTheRoster)
         Build(jan1, 365, {"D"});
         Prefer(Person(0), c.first, c.weeks, c.last);
         document->RebuildUnavailability();
-        const std::set<DateC>& dates = Person(0).GetUnavailableDays();
+        const std::vector<DateC> dates = Person(0).GetUnavailableDays().Dates();
         ASSERT_EQ(dates.size(), c.count);
         if (c.count == 0)
             continue;
@@ -223,7 +228,7 @@ TEST_F(WorkPreferencesTest, HolidayPreferenceNeedsTheCalendar)
     for (std::int32_t p = 0; p < 2; ++p)
         Person(p).GetNotes().Add(std::make_unique<CWorkPrefs>(CWorkPrefs::kStateHolidays));
     Person(0).SetHolidayCalendar("VIC");
-    Person(1).GetUnavailableDays().insert(Day(1));  // rebuilt away
+    Person(1).GetUnavailableDays().Insert(Day(1));  // rebuilt away
     document->RebuildUnavailability();
     EXPECT_EQ(UnavailableDays(Person(0)), "2,5");
     EXPECT_EQ(UnavailableDays(Person(1)), "");

@@ -382,8 +382,8 @@ TEST_F(CKXDocSerializeTest, ReadingARosterRebuildsTheUnavailableDates)
     SampleRoster sample;
     sample.canonical = true;
     Read(test::BuildSampleRoster(sample));
-    EXPECT_EQ(PersonAt(doc_.GetGroups(), 0, 0).GetUnavailableDays(), std::set<DateC> {kSampleStart});
-    EXPECT_TRUE(PersonAt(doc_.GetGroups(), 0, 1).GetUnavailableDays().empty());
+    EXPECT_EQ(PersonAt(doc_.GetGroups(), 0, 0).GetUnavailableDays().Dates(), std::vector<DateC> {kSampleStart});
+    EXPECT_TRUE(PersonAt(doc_.GetGroups(), 0, 1).GetUnavailableDays().Empty());
 }
 
 TEST_F(CKXDocSerializeTest, WritingAReadRosterGivesItsBytesBackUnchanged)

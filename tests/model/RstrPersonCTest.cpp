@@ -286,17 +286,81 @@ TEST_F(RstrPersonCTest, WorkPreferencesTextOfBothKinds)
     EXPECT_EQ(other.GetNoteText(March(2)), "kept");
 }
 
-TEST_F(RstrPersonCTest, DatesOfTheTextFollowTheUserDateStyle)
+TEST_F(RstrPersonCTest, PreferenceDatesReadBackInEveryDateStyle)
 {
-    SetUserDateStyle(kDateStyleYearMonthDay);
-    RstrPersonC person;
-    person.SetWorkPrefsFromString("1;{1;Day off;2024/03/01;2024/04/01;1;0}");
-    const std::vector<CWorkPrefs*> prefs = Prefs(person);
-    ASSERT_EQ(prefs.size(), 1u);
-    EXPECT_EQ(prefs[0]->GetFirstDate(), March(1));
-    EXPECT_EQ(prefs[0]->GetLastDate(), DateC(2024, 4, 1));
-    EXPECT_EQ(person.GetWorkPrefsString(), "1;{1;Day off;2024/03/01;2024/04/01;1;0}");
+    // Written in one style, read in another: the dates stay the dates.
+    for (int written = 0; written <= 3; ++written) {
+        for (int read = 0; read <= 3; ++read) {
+            SCOPED_TRACE(std::to_string(written) + " to " + std::to_string(read));
+            RstrPersonC person;
+            auto pref = std::make_unique<CWorkPrefs>(CWorkPrefs::kRepeatingDay);
+            pref->SetFirstDate(DateC(2014, 7, 7));
+            pref->SetHasLastDate(true);
+            pref->SetLastDate(DateC(9999, 12, 31));
+            pref->SetIntervalWeeks(1);
+            person.GetNotes().Add(std::move(pref));
+            auto undated = std::make_unique<CWorkPrefs>(CWorkPrefs::kRepeatingDay);
+            undated->SetFirstDate(DateC());
+            person.GetNotes().Add(std::move(undated));
+            SetUserDateStyle(written);
+            const std::string text = person.GetWorkPrefsString();
+            EXPECT_EQ(text, "2;{1;;07/07/2014;31/12/9999;1;0},{1;;;;0;0}");
+            SetUserDateStyle(read);
+            RstrPersonC other;
+            ASSERT_TRUE(other.SetWorkPrefsFromString(text));
+            const std::vector<CWorkPrefs*> prefs = Prefs(other);
+            ASSERT_EQ(prefs.size(), 2u);
+            EXPECT_EQ(prefs[0]->GetFirstDate(), DateC(2014, 7, 7));
+            EXPECT_EQ(prefs[0]->GetLastDate(), DateC(9999, 12, 31));
+            EXPECT_FALSE(prefs[1]->GetFirstDate().IsSet());
+            EXPECT_FALSE(prefs[1]->HasLastDate());
+            EXPECT_EQ(other.GetWorkPrefsString(), text);
+        }
+    }
     SetUserDateStyle(kDateStyleDayMonthYear);
+}
+
+TEST_F(RstrPersonCTest, PreferenceDateFieldsThatAreNoDateAreRefused)
+{
+    struct Case {
+        const char* text;
+        const char* bad;  // nullptr: read
+        DateC first;
+    };
+    const Case cases[] = {
+        {"1;{1;t;2024/03/01;;1;0}", nullptr, DateC(2024, 3, 1)},
+        {"1;{1;t;20140707;;1;0}", nullptr, DateC(2014, 7, 7)},
+        {"1;{1;t; 7/7/2014 ;;1;0}", nullptr, DateC(2014, 7, 7)},
+        {"1;{1;t;28/02/0;;1;0}", "28/02/0", DateC()},
+        {"1;{1;t;2147483647/01/2014;;1;0}", "2147483647/01/2014", DateC()},
+        {"1;{1;t;31/02/2014;;1;0}", "31/02/2014", DateC()},
+        {"1;{1;t;01/13/2014;;1;0}", "01/13/2014", DateC()},
+        {"1;{1;t;01/03/14;;1;0}", "01/03/14", DateC()},
+        {"1;{1;t;01//2014;;1;0}", "01//2014", DateC()},
+        {"1;{1;t;Monday;;1;0}", "Monday", DateC()},
+        {"1;{1;t;01/03/2024;20241301;1;0}", "20241301", DateC()},
+        {"2;{2;kept},{1;t;01/03/2024;01/03/0000;1;0}", "01/03/0000", DateC()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        RstrPersonC person;
+        auto old = std::make_unique<CWorkPrefs>(CWorkPrefs::kStateHolidays);
+        old->SetText("old");
+        person.GetNotes().Add(std::move(old));
+        std::string bad;
+        const bool read = person.SetWorkPrefsFromString(c.text, &bad);
+        const std::vector<CWorkPrefs*> prefs = Prefs(person);
+        if (c.bad == nullptr) {
+            EXPECT_TRUE(read);
+            ASSERT_EQ(prefs.size(), 1u);
+            EXPECT_EQ(prefs[0]->GetFirstDate(), c.first);
+        } else {
+            // Refused whole: the old preference stays.
+            EXPECT_FALSE(read);
+            EXPECT_EQ(bad, c.bad);
+            EXPECT_EQ(person.GetWorkPrefsString(), "1;{2;old}");
+        }
+    }
 }
 
 TEST_F(RstrPersonCTest, ReadingPreferencesTextThatChangesNothingOrSkipsItems)

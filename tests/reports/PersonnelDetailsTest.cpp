@@ -1,5 +1,7 @@
 #include "model/CKXDoc.h"
 
+#include "base/ErrorLog.h"
+
 #include "model/CCustomDetailsNote.h"
 #include "model/CNotes.h"
 #include "model/CustomLabels.h"
@@ -216,6 +218,45 @@ TEST_F(PersonnelDetailsTest, ExportThenImportGivesTheSameDetails)
     const std::string bytes = test::ReadBytes(file);
     EXPECT_EQ(bytes.rfind("# CustomLabel1, CustomLabel2\r\n\"Locker\",\"Badge\"\r\n", 0), 0u);
     EXPECT_NE(bytes.find("\r\n# @GroupNames\r\n\"A\"\r\n"), std::string::npos);
+}
+
+TEST_F(PersonnelDetailsTest, PreferencesSurviveAnExportInOneDateStyleAndAReadInAnother)
+{
+    // Weekly from the roster's first day: days 0 and 7 of the target roster.
+    Person(*source, 0, 0).SetWorkPrefsFromString("1;{1;Mondays;02/07/2014;;1;0}");
+    SetUserDateStyle(kDateStyleCompact);
+    const std::filesystem::path file = folder.File("out.txt");
+    ASSERT_TRUE(source->ExportPersonnelDetails(file));
+    SetUserDateStyle(kDateStyleYearMonthDay);
+    target->SetDayCount(8);
+    ASSERT_TRUE(target->ImportPersonnelDetails(file));
+    SetUserDateStyle(kDateStyleDayMonthYear);
+    EXPECT_TRUE(ui.Log().empty());
+    EXPECT_EQ(Person(*target, 0, 0).GetWorkPrefsString(), "1;{1;Mondays;02/07/2014;;1;0}");
+    // The unavailable days follow the preferences read.
+    EXPECT_EQ(Person(*target, 0, 0).GetUnavailableDays().Dates(), (std::vector<DateC> {kStart, kStart.AddDays(7)}));
+}
+
+TEST_F(PersonnelDetailsTest, PreferencesWithADateThatIsNoDateAreRefusedWithOneWarning)
+{
+    Person(*target, 0, 0).SetWorkPrefsFromString("1;{2;State holidays}");
+    Person(*target, 0, 1).SetWorkPrefsFromString("1;{2;State holidays}");
+    ClearErrors();
+    const auto file = Write("\"\",\"\"\n"
+                            "\"A-1\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"1;{1;x;28/02/0;;1;0}\",\"\"\n"
+                            "\"A-2\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"1;{1;x;31/31/2014;;1;0}\",\"\"\n");
+    ui.Answer(Answer::Cancel);  // the warning's errors not viewed
+    ASSERT_TRUE(target->ImportPersonnelDetails(file));
+    // The file ends before the last people: that message, then the one warning.
+    ASSERT_EQ(ui.Log().size(), 2u);
+    EXPECT_EQ(ui.Log()[0].text, "One or more names or groups could not be loaded.");
+    EXPECT_EQ(ui.Log()[1].kind, "warning");
+    EXPECT_EQ(GetErrorCount(), 2);
+    EXPECT_NE(GetErrorText().find("Work preferences of A-1 not read: \"28/02/0\" is not a date.\r\n"),
+              std::string::npos);
+    for (std::int32_t line = 0; line < 2; ++line)
+        EXPECT_EQ(Person(*target, 0, line).GetWorkPrefsString(), "1;{2;State holidays}");
+    ClearErrors();
 }
 
 TEST_F(PersonnelDetailsTest, AFileWrittenBeforeReadsAsBefore)
