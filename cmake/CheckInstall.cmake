@@ -1,5 +1,6 @@
-# Installs the build into a scratch prefix and checks that the program, its
-# desktop entry and the roster MIME type land where a desktop looks for them.
+# Installs the build into a scratch prefix and checks that the program and
+# its password tool, its desktop entry and the roster MIME type land where a
+# desktop looks for them.
 # Run with -DBUILD_DIR=<build> -DPREFIX=<scratch folder>.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -7,7 +8,7 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
-foreach(installed bin/korvex share/applications/korvex.desktop share/mime/packages/korvex-roster.xml)
+foreach(installed bin/korvex bin/korvex-passwd share/applications/korvex.desktop share/mime/packages/korvex-roster.xml)
   if(NOT EXISTS "${PREFIX}/${installed}")
     message(FATAL_ERROR "not installed: ${installed}")
   endif()

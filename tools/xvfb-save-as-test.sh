@@ -33,10 +33,10 @@ check_panes() {
   check "date header's day numbers" 20 30 9 85 18 "$red"
   check "date header's text" 100 30 9 85 18 "$dark"
   check "grid" 5000 30 22 85 55 "$coloured"
-  check "line totals pane" 50 88 22 97 55 "$dark"
+  check "line totals pane" 50 78 22 97 55 "$dark"
   # Digits on the window background there, not the grid's coloured days.
-  local area=$(( (width * 9 / 100) * (height * 33 / 100) )) backgrounds
-  backgrounds=$(count_pixels "$image" "$width" "$height" 88 22 97 55 "(r+g+b)/3<0.97&&(r+g+b)/3>=0.35")
+  local area=$(( (width * 19 / 100) * (height * 33 / 100) )) backgrounds
+  backgrounds=$(count_pixels "$image" "$width" "$height" 78 22 97 55 "(r+g+b)/3<0.97&&(r+g+b)/3>=0.35")
   if [ "$backgrounds" -gt $((area / 5)) ]; then
     echo "the line totals pane is not shown: $backgrounds of $area pixels are coloured" >&2
     failed=1

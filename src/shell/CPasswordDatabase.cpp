@@ -10,6 +10,8 @@
 #include "shell/PasswordFile.h"
 #include "shell/ProgramExit.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <istream>
@@ -56,10 +58,32 @@ bool IsDecimal(std::string_view text)
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-[[noreturn]] void EndProgram(const char* message)
+[[noreturn]] void EndProgram(const std::string& message)
 {
     ShowMessageF("%s", message);
     throw ProgramExit(message, 1);
+}
+
+// The path as one word of a shell command.
+std::string ShellWord(const std::string& text)
+{
+    std::string quoted = "'";
+    for (const char c : text) {
+        if (c == '\'')
+            quoted += "'\\''";
+        else
+            quoted += c;
+    }
+    return quoted + "'";
+}
+
+// What a new installation lacks: the path that was tried and the command
+// that makes the file with its first administrator.
+std::string MissingFileMessage(const std::filesystem::path& file)
+{
+    return fmt::format("{}\n\nThere is no password file {}. Make one with its first administrator:\n"
+                       "korvex-passwd --file {} create Administrators admin",
+                       kCannotOpen, file.string(), ShellWord(file.string()));
 }
 
 }  // namespace
@@ -73,6 +97,9 @@ void CPasswordDatabase::Load()
 {
     Clear();
     std::unique_ptr<std::istream> in = OpenPasswordFile(file_);
+    std::error_code error;
+    if (!in && !std::filesystem::exists(std::filesystem::symlink_status(file_, error)))
+        EndProgram(MissingFileMessage(file_));
     if (!in)
         EndProgram(kCannotOpen);
     const bool intact = ReadLines(*in);

@@ -12,6 +12,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace korvex {
 
 CKXSummary::CKXSummary(CKXDoc& document, QWidget* parent) : RosterPane(document, "lineTotals", parent)
@@ -21,8 +23,11 @@ CKXSummary::CKXSummary(CKXDoc& document, QWidget* parent) : RosterPane(document,
 
 QSize CKXSummary::CalcScrollSize() const
 {
-    return QSize(Geometry().LineTotalsWidth(LineTotalsItems().GetShownCount()),
-                 Geometry().LineTotalsHeight(ShownLines(), ColumnTotalRows()));
+    // Wide enough for its items, and for the heading's period with a cell
+    // to spare, so the heading is read whole at the pane's own width.
+    const int itemsWidth = Geometry().LineTotalsWidth(LineTotalsItems().GetShownCount());
+    const int headingWidth = LineTotalsHeadingWidth(GetDocument(), DisplayFonts()) + Geometry().CellWidth();
+    return QSize(std::max(itemsWidth, headingWidth), Geometry().LineTotalsHeight(ShownLines(), ColumnTotalRows()));
 }
 
 void CKXSummary::OnUpdate(UpdateHint hint, const CUpdates* changed)

@@ -14,11 +14,32 @@
 
 #include <fmt/printf.h>
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <optional>
 
 namespace korvex {
+
+namespace {
+
+// "Totals for: <first> to <last>" of the document's totals period.
+QString HeadingTitle(const CKXDoc& document)
+{
+    DateC first;
+    DateC last;
+    document.GetTotalsPeriod(first, last);
+    return ToQString(fmt::sprintf("Totals for: %s to %s", first.GetText(), last.GetText()));
+}
+
+}  // namespace
+
+int LineTotalsHeadingWidth(const CKXDoc& document, FontSetC& fonts, QPaintDevice* device)
+{
+    const std::optional<QFont> font = GetQFont(fonts.GetSpec(FontSlot::HeaderFont), device);
+    const QFontMetrics metrics = font ? QFontMetrics(*font) : QFontMetrics(QFont());
+    return metrics.horizontalAdvance(HeadingTitle(document));
+}
 
 void DrawLineTotals(QPainter& painter, const PaneContext& context)
 {
@@ -57,11 +78,7 @@ void DrawLineTotalsHeader(QPainter& painter, const PaneContext& context, int lin
     SelectFont(painter, context.fonts, FontSlot::HeaderFont, saved);
     const QColor colour = ToQColor(context.colours.GetColour(ColourSetC::kHeaderFG));
 
-    DateC first;
-    DateC last;
-    context.document.GetTotalsPeriod(first, last);
-    const std::string title = fmt::sprintf("Totals for: %s to %s", first.GetText(), last.GetText());
-    DrawTextAt(painter, 0, 2 * h - h / 4, ToQString(title), colour);
+    DrawTextAt(painter, 0, 2 * h - h / 4, HeadingTitle(context.document), colour);
 
     const CShowItems& items = LineTotalsItems();
     const int ruleEnd = RosterGeometry::kLineTotalsItemCells * items.GetShownCount() * geometry.CellWidth();

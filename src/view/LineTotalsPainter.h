@@ -2,9 +2,17 @@
 
 #include "view/PaneContext.h"
 
+class QPaintDevice;
 class QPainter;
 
 namespace korvex {
+
+class CKXDoc;
+class FontSetC;
+
+// The width of the heading's period text in the header font of the set, on
+// the device (the screen when null): the pane is made at least this wide.
+int LineTotalsHeadingWidth(const CKXDoc& document, FontSetC& fonts, QPaintDevice* device = nullptr);
 
 // The line-totals pane: for every person row (the rows of the grid), the
 // person's count over the totals period of each shown line-totals item, one

@@ -181,12 +181,26 @@ TEST_F(PasswordDatabaseTest, AChangedOrCutLineEndsTheProgram)
     }
 }
 
-TEST_F(PasswordDatabaseTest, AMissingFileEndsTheProgram)
+// A missing file is told with the path tried and the command that makes
+// one; a path that cannot be read as a file with the plain message.
+TEST_F(PasswordDatabaseTest, AMissingFileEndsTheProgramAndSaysHowToMakeOne)
 {
     EXPECT_EQ(LoadExitCode(), 1);
     std::filesystem::create_directory(File());
     EXPECT_EQ(LoadExitCode(), 1);
-    EXPECT_EQ(ui.Messages(), (std::vector<std::string> {kCannotOpen, kCannotOpen}));
+    const std::string missing = std::string(kCannotOpen) + "\n\nThere is no password file " + File().string() +
+                                ". Make one with its first administrator:\nkorvex-passwd --file '" + File().string() +
+                                "' create Administrators admin";
+    EXPECT_EQ(ui.Messages(), (std::vector<std::string> {missing, kCannotOpen}));
+}
+
+TEST_F(PasswordDatabaseTest, TheCommandInTheMissingFileMessageQuotesThePath)
+{
+    CPasswordDatabase database(folder.File("it's here") / "passwd.txt", PasswordHashCost::Minimum());
+    EXPECT_THROW(database.Load(), ProgramExit);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    const std::string quoted = "--file '" + folder.File("it").string() + "'\\''s here/passwd.txt' create";
+    EXPECT_NE(ui.Messages()[0].find(quoted), std::string::npos) << ui.Messages()[0];
 }
 
 TEST_F(PasswordDatabaseTest, LinesOutsideTheirSectionOrShapeAreLeftOut)

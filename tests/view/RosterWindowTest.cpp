@@ -8,12 +8,14 @@
 #include "model/CIniFile.h"
 #include "model/CShowItems.h"
 #include "model/CUpdates.h"
+#include "model/FontsAndColours.h"
 #include "model/RstrPersonC.h"
 #include "model/TimebaseC.h"
 #include "model/TotalsItemSets.h"
 #include "support/TestRights.h"
 #include "view/CKXNames.h"
 #include "view/CKXSummary.h"
+#include "view/LineTotalsPainter.h"
 #include "view/CKXView.h"
 #include "view/TLView.h"
 #include "RosterViewFixture.h"
@@ -362,11 +364,12 @@ TEST_F(RosterWindowTest, TheHeaderFollowsTheGridAndTheLineTotalsAcross)
 
     // The line totals scroll across on their own; the header's part over
     // them follows.
-    // A window whose grid gets nothing and whose line totals get 3 of their 7 cells.
+    // A window whose grid gets nothing and whose line totals get 3 cells of their width.
     const int w = grid.Geometry().CellWidth();
+    const int totalsWidth = window.LineTotals()->ScrollSize().width();
     window.resize(window.Names().width() + window.VerticalBar().width() + 3 * w, 300);
     QScrollBar& across = window.LineTotalsBar();
-    ASSERT_EQ(across.maximum(), 4 * w);
+    ASSERT_EQ(across.maximum(), totalsWidth - 3 * w);
     across.setValue(across.maximum());
     EXPECT_EQ(window.LineTotals()->Origin().x(), across.maximum());
     EXPECT_EQ(header.LineTotalsOffset(), across.maximum());
@@ -405,11 +408,17 @@ TEST_F(RosterWindowTest, LineTotalsComeAndGoWithTheirColumn)
     const int names = 20 * w;
     const int bar = window.VerticalBar().width();
     ASSERT_NE(window.LineTotals(), nullptr);
-    // Two items: 7 cells; the grid gets 900 - names - 7 cells - 40.
-    EXPECT_EQ(window.LineTotals()->ScrollSize().width(), 7 * w);
-    EXPECT_EQ(window.Grid().width(), 900 - names - 7 * w - 40);
+    // Two items take 7 cells; the pane is as wide as the heading's period
+    // with a cell to spare when that is wider, so the heading reads whole.
+    const int heading = LineTotalsHeadingWidth(document, DisplayFonts());
+    const int totals = window.LineTotals()->ScrollSize().width();
+    EXPECT_EQ(totals, std::max(7 * w, heading + w));
+    // The grid gets 900 - names - the totals' width (at most a quarter) - 40.
+    const int taken = std::min(900 / 4, totals);
+    EXPECT_EQ(window.Grid().width(), 900 - names - taken - 40);
     EXPECT_EQ(window.LineTotals()->x(), window.Grid().x() + window.Grid().width());
-    EXPECT_EQ(window.LineTotals()->width(), 7 * w + 40 - bar);
+    EXPECT_EQ(window.LineTotals()->width(), taken + 40 - bar);
+    EXPECT_GE(window.LineTotals()->width(), heading);
 
     hints.clear();
     window.SetLineTotalsShown(false);
