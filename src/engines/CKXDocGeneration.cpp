@@ -530,7 +530,7 @@ void CKXDoc::CustomiseRange(std::int32_t from, std::int32_t count)
         CCustOverflow overflow = CCustOverflow::FromParameters(first->specialCustomisationParams);
         overflow.Customise(*this, from, count);
     }
-    ApplyWorkPreferences(from, count, nullptr);
+    RunWorkPreferences(from, count);
 }
 
 bool CKXDoc::ApplyCustomisation(RstrPersonC* person, std::int32_t from, std::int32_t count, std::int32_t line)

@@ -165,6 +165,11 @@ bool CKXDoc::SetDayActivity(RstrPersonC& person, const DateC& first, std::int32_
 bool CKXDoc::ApplyActivityRange(RstrPersonC& person, const DateC& first, std::int32_t dayCount,
                                 DayCodeC code)
 {
+    return MayChangeActivities() && SetActivityRange(person, first, dayCount, code);
+}
+
+bool CKXDoc::SetActivityRange(RstrPersonC& person, const DateC& first, std::int32_t dayCount, DayCodeC code)
+{
     if (!first.IsSet())
         return false;
     const DayRange range = ClipDays(first.DaysSince(settings_.startDate), dayCount, person.GetDayCount());
@@ -225,6 +230,8 @@ void CKXDoc::KeepDayOff(RstrPersonC& person, std::int32_t day, DayCodeC oldCode)
 
 void CKXDoc::QueueAbsence(RstrPersonC& person, const DateC& first, std::int32_t dayCount, DayCodeC code)
 {
+    if (!MayChangeActivities())
+        return;
     std::set<DateC> dates;
     if (first.IsSet()) {
         const DayRange range = ClipDays(first.DaysSince(settings_.startDate), dayCount, person.GetDayCount());
@@ -330,11 +337,11 @@ void CKXDoc::ProcessReliefQueue()
         }
         if (run.candidates.size() == 1) {
             const PersonDay picked = run.candidates.front();
-            if (ApplyRelief(absent, picked.person, code, date))
+            if (ApplyReliefDay(absent, picked.person, code, date))
                 run.handled.push_back(picked);
             run.candidates.clear();
         } else {
-            ApplyRelief(absent, nullptr, code, date);
+            ApplyReliefDay(absent, nullptr, code, date);
         }
     }
     UpdateAllViews(UpdateHint::ReliefListsChanged);
@@ -350,7 +357,7 @@ bool CKXDoc::ChooseRelief(RstrPersonC& reliever)
     if (!IsInReliefList(&reliever, date, true))
         return false;
     run.paused = false;
-    if (ApplyRelief(*request->person, &reliever, request->code, date))
+    if (ApplyReliefDay(*request->person, &reliever, request->code, date))
         run.handled.push_back({&reliever, date});
     run.candidates.clear();
     ProcessReliefQueue();
@@ -387,6 +394,11 @@ bool CKXDoc::IsInReliefList(const RstrPersonC* person, const DateC& date, bool m
 // --- One day -----------------------------------------------------------------------
 
 bool CKXDoc::ApplyRelief(RstrPersonC& absent, RstrPersonC* reliever, DayCodeC code, const DateC& date)
+{
+    return MayChangeActivities() && ApplyReliefDay(absent, reliever, code, date);
+}
+
+bool CKXDoc::ApplyReliefDay(RstrPersonC& absent, RstrPersonC* reliever, DayCodeC code, const DateC& date)
 {
     if (!date.IsSet())
         return false;

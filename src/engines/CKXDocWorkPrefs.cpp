@@ -13,6 +13,7 @@
 
 #include <fmt/printf.h>
 
+#include <optional>
 #include <set>
 
 namespace korvex {
@@ -83,6 +84,38 @@ void CKXDoc::RebuildUnavailability(RstrPersonC& person) const
 
 void CKXDoc::ApplyWorkPreferences(std::int32_t from, std::int32_t count, RstrPersonC* person)
 {
+    if (!MayChangeActivities())
+        return;
+    RebuildUnavailability();
+    const CWorkPrefsApplier applier;
+    const CWorkPrefsApplier::TakenDays taken =
+        applier.CollectTakenDays(*this, settings_.startDate.AddDays(from), count, person);
+    // The days the run would change are checked against the lock-down and
+    // the allowed period once, as one edit from the first to the last.
+    std::optional<DateC> firstTaken;
+    std::optional<DateC> lastTaken;
+    for (const auto& [member, dates] : taken) {
+        if (!firstTaken || *dates.begin() < *firstTaken)
+            firstTaken = *dates.begin();
+        if (!lastTaken || *lastTaken < *dates.rbegin())
+            lastTaken = *dates.rbegin();
+    }
+    if (firstTaken && !CanChangeRoster(*firstTaken, lastTaken->DaysSince(*firstTaken) + 1))
+        return;
+    BeginWorkPreferencesRun();
+    applier.TakeDays(*this, taken);
+    EndWorkPreferencesRun();
+}
+
+void CKXDoc::RunWorkPreferences(std::int32_t from, std::int32_t count)
+{
+    BeginWorkPreferencesRun();
+    CWorkPrefsApplier().ApplyAll(*this, settings_.startDate.AddDays(from), count, nullptr);
+    EndWorkPreferencesRun();
+}
+
+void CKXDoc::BeginWorkPreferencesRun()
+{
     ClearWorkPrefsLog();
     SetApplyingPreferences(true);
     DateC today;
@@ -91,7 +124,10 @@ void CKXDoc::ApplyWorkPreferences(std::int32_t from, std::int32_t count, RstrPer
         "\r\nWork preferences applied on %s at %s\r\n\r\n     Date             Code    From    To\r\n\r\n",
         today.GetText(), NowText());
     SetNoFormalChangePrompt(true);
-    CWorkPrefsApplier().ApplyAll(*this, settings_.startDate.AddDays(from), count, person);
+}
+
+void CKXDoc::EndWorkPreferencesRun()
+{
     // A relief run left paused keeps both flags until it ends, so that the
     // reliefs chosen later still reach the log and ask no formal change.
     if (HasPendingRelief())

@@ -23,48 +23,57 @@ bool MayTakeDay(DayCodeC code)
 
 }  // namespace
 
+CWorkPrefsApplier::TakenDays CWorkPrefsApplier::CollectTakenDays(const CKXDoc& document, const DateC& first,
+                                                                 std::int32_t count,
+                                                                 const RstrPersonC* person) const
+{
+    TakenDays taken;
+    if (!first.IsSet() || count <= 0)
+        return taken;
+    const DateC end = first.AddDays(count);
+    const DateC rosterStart = document.GetStartDate();
+    for (RstrGroupC* group : document.GetGroups()) {
+        for (RstrPersonC* member : group->GetPeople()) {
+            if (person != nullptr && member != person)
+                continue;
+            const DateC memberStart = member->GetStartDate();
+            std::set<DateC> dates;
+            for (const DateC& date : member->GetUnavailableDays().DatesIn(first, end)) {
+                if (memberStart.IsSet() && date < memberStart)
+                    continue;
+                const std::int32_t day = date.DaysSince(rosterStart);
+                if (day >= 0 && day < member->GetDayCount() && MayTakeDay(member->GetDayCode(day)))
+                    dates.insert(date);
+            }
+            if (!dates.empty())
+                taken.emplace_back(member, std::move(dates));
+        }
+    }
+    return taken;
+}
+
+void CWorkPrefsApplier::TakeDays(CKXDoc& document, const TakenDays& days) const
+{
+    const DayCodeC code = GetPrefsUnavAct();
+    const bool throughReliefs = GetApplyReliefForPrefs();
+    for (const auto& [person, dates] : days) {
+        if (throughReliefs) {
+            document.QueueAbsenceDays(*person, dates, code);
+            continue;
+        }
+        for (const DateC& date : dates)
+            document.SetActivityRange(*person, date, 1, code);
+    }
+    if (throughReliefs && !days.empty())
+        document.StartReliefRun();
+}
+
 bool CWorkPrefsApplier::ApplyAll(CKXDoc& document, const DateC& first, std::int32_t count,
                                  RstrPersonC* person)
 {
     document.RebuildUnavailability();
-    if (!first.IsSet() || count <= 0)
-        return true;
-    const DateC end = first.AddDays(count);
-    bool queued = false;
-    for (RstrGroupC* group : document.GetGroups()) {
-        for (RstrPersonC* member : group->GetPeople()) {
-            if (person == nullptr || member == person)
-                ApplyPerson(document, *member, first, end, queued);
-        }
-    }
-    if (queued)
-        document.StartReliefRun();
+    TakeDays(document, CollectTakenDays(document, first, count, person));
     return true;
-}
-
-void CWorkPrefsApplier::ApplyPerson(CKXDoc& document, RstrPersonC& person, const DateC& first,
-                                    const DateC& end, bool& queued)
-{
-    const DayCodeC code = GetPrefsUnavAct();
-    const bool throughReliefs = GetApplyReliefForPrefs();
-    const DateC rosterStart = document.GetStartDate();
-    const DateC personStart = person.GetStartDate();
-    std::set<DateC> taken;
-    for (const DateC& date : person.GetUnavailableDays().DatesIn(first, end)) {
-        if (personStart.IsSet() && date < personStart)
-            continue;
-        const std::int32_t day = date.DaysSince(rosterStart);
-        if (day < 0 || day >= person.GetDayCount() || !MayTakeDay(person.GetDayCode(day)))
-            continue;
-        if (throughReliefs)
-            taken.insert(date);
-        else
-            document.ApplyActivityRange(person, date, 1, code);
-    }
-    if (!taken.empty()) {
-        document.QueueAbsenceDays(person, taken, code);
-        queued = true;
-    }
 }
 
 }  // namespace korvex

@@ -3,6 +3,9 @@
 #include "model/DateC.h"
 
 #include <cstdint>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace korvex {
 
@@ -13,22 +16,25 @@ class RstrPersonC;
 // calls; the document holds the log and the flags of a run.
 class CWorkPrefsApplier {
 public:
-    // Rebuilds every person's unavailable dates, then for each person of the
-    // active groups (only `person` when it is given) takes every
-    // unavailable date within [first, first + count) that the person's line
-    // holds and that is not before the person's start date. A day that is
-    // leave, Off, Unavailable or Standby, or names no activity type, is
-    // taken only when AlwaysApplyPrefs is set. Taking a day sets the
-    // PrefsUnavAct activity directly, or with ApplyReliefForPrefs queues the
-    // person's taken dates for the relief run, which is started when
-    // anything was queued. Always true.
-    bool ApplyAll(CKXDoc& document, const DateC& first, std::int32_t count, RstrPersonC* person);
+    // The dates each person would be taken off, people in roster order.
+    using TakenDays = std::vector<std::pair<RstrPersonC*, std::set<DateC>>>;
 
-private:
-    // Takes the person's unavailable dates within [first, end): each day set
-    // directly, or all of them queued as one absence (`queued` set).
-    void ApplyPerson(CKXDoc& document, RstrPersonC& person, const DateC& first, const DateC& end,
-                     bool& queued);
+    // For each person of the active groups (only `person` when it is given)
+    // every unavailable date within [first, first + count) that the
+    // person's line holds and that is not before the person's start date.
+    // A day that is leave, Off, Unavailable or Standby, or names no activity
+    // type, is taken only when AlwaysApplyPrefs is set. People with no such
+    // date are left out. The unavailable dates must be current
+    // (CKXDoc::RebuildUnavailability).
+    TakenDays CollectTakenDays(const CKXDoc& document, const DateC& first, std::int32_t count,
+                               const RstrPersonC* person) const;
+    // Takes the days: each one set to the PrefsUnavAct activity directly,
+    // or with ApplyReliefForPrefs each person's days queued for the relief
+    // run, which is started when anything was queued.
+    void TakeDays(CKXDoc& document, const TakenDays& days) const;
+    // Rebuilds every person's unavailable dates, then collects and takes
+    // their days. Always true.
+    bool ApplyAll(CKXDoc& document, const DateC& first, std::int32_t count, RstrPersonC* person);
 };
 
 }  // namespace korvex

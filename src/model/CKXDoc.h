@@ -34,6 +34,7 @@
 namespace korvex {
 
 class CUpdates;  // the cells changed by one relief, defined with the totals
+struct RosterPropertiesForm;
 class ReliefLogC;
 class RosterApplication;
 class relLogHdrC;
@@ -230,7 +231,9 @@ public:
     // --- People management (CKXDocPeople.cpp) ----------------------------
     // Lookups see the active groups in list order and compare names exactly.
     // Structural changes number the lines again, mark the roster modified
-    // and send hint 3.
+    // and send hint 3. Every change (adding, removing, moving, retiring,
+    // reinstating, renaming) needs the right to change activities: without
+    // it MayChangeActivities refuses, and nothing changes.
 
     // The first person of that name; null when none.
     RstrPersonC* FindPersonByName(std::string_view name) const;
@@ -273,7 +276,8 @@ public:
     // those are carried over, and "Special activities were carried over
     // during the move, please check these." tells so once. Within the group
     // only the order changes. False, with nothing changed, for a person in
-    // no group or a move after itself.
+    // no active group, a target that is no active group (only retiring
+    // moves someone to the retired list) or a move after itself.
     bool MovePerson(RstrPersonC& person, RstrGroupC& target, const RstrPersonC* after, const DateC& date);
     // Moves an active person to the first retired group (a group "Retired"
     // is made when there is none) as "<old group>:<name>", its days from the
@@ -287,8 +291,8 @@ public:
     bool ReinstatePerson(RstrPersonC& person, RstrGroupC& target, const DateC& date);
     // The new name, also in the change log; modified; hint 3. The caller
     // checks for duplicates.
-    void RenamePerson(RstrPersonC& person, std::string newName);
-    void RenameGroup(RstrGroupC& group, std::string newName);
+    bool RenamePerson(RstrPersonC& person, std::string newName);
+    bool RenameGroup(RstrGroupC& group, std::string newName);
     // Called by the grade dialog before it changes the grade table, for
     // active and retired people: the grade's people become ungraded and the
     // grades above it move down by one; the grade swaps with the one above
@@ -341,13 +345,19 @@ public:
     // the groups and generate the new days only; a changed personnel
     // details path alone reads that file (hint 6). A changed title (or any
     // other filed setting) marks the roster modified. False after Cancel,
-    // with nothing changed.
+    // with nothing changed. What the dialog refuses the document refuses
+    // too, whatever form comes back: properties with a shorter duration, or
+    // fewer people per group or external group without the right to create
+    // templates, say why and change nothing; a new roster needs the right
+    // to create rosters.
     bool EditProperties(bool newRoster);
     // Empties both group lists, applies the environment's template of the
     // roster's template name again, makes the default groups with their
     // members and the personnel details, generates every day; hint 8;
-    // modified.
-    void RegenerateFromTemplate();
+    // modified. Refused, with nothing changed, without the right to create
+    // templates ("Current user cannot change templates.") or to change
+    // activities.
+    bool RegenerateFromTemplate();
     // One active group per template group, named A..Z, AA..ZZ, AAA... (or
     // "External" for the last under relief strategy 2), and a retired group
     // "Retired".
@@ -369,8 +379,11 @@ public:
     // the group names. Fields are escaped (reports/DetailsText.h), lines may
     // be of any length and end with CR LF.
 
-    // Writes the file through a temporary file and rename. False, with "No
-    // file specified." or "Cannot create personnel detail file: %s.".
+    // Writes the file through a temporary file and rename; a new file is
+    // readable by its owner only (0600), an existing one keeps its mode.
+    // False, with "Current user cannot export data." without the right to
+    // export data, "No file specified." or "Cannot create personnel detail
+    // file: %s.".
     bool ExportPersonnelDetails(const std::filesystem::path& path);
     // Reads the file into the roster by position: the n-th person line to
     // the n-th active person, then the group names after the "@GroupNames"
@@ -382,7 +395,11 @@ public:
     // date keeps the preferences they had; each is logged and one warning
     // ends the read. Everybody's unavailable days are rebuilt. False, with
     // "No file specified.", "Cannot open personnel detail file: %s." or "No
-    // data" (no labels line), and nothing read.
+    // data" (no labels line), and nothing read; false too, with one message
+    // and nothing read, for a file that would give two people of a group the
+    // same name. The change log follows the new names of people and groups
+    // in one step, so names that swap keep their own histories. The roster
+    // is marked modified when anything changed.
     bool ImportPersonnelDetails(const std::filesystem::path& path);
 
     // --- Crew counts of the customisation language (CKXDocCrew.cpp) ------
@@ -575,7 +592,8 @@ public:
     // queues a relief run or changes the days directly under one header.
     // False when it stopped without a change.
     bool SetDayActivity(RstrPersonC& person, const DateC& first, std::int32_t dayCount, DayCodeC code);
-    // Queues the days of the range within the person's line and starts a run.
+    // Queues the days of the range within the person's line and starts a
+    // run; nothing when the user may not change activities.
     void QueueAbsence(RstrPersonC& person, const DateC& first, std::int32_t dayCount, DayCodeC code);
     // Appends one request for the dates within the person's line; none for
     // no such date.
@@ -614,11 +632,12 @@ public:
     // day the run is on is logged in the run's open header; any other day
     // (outside a run, or of another person) under a header of its own.
     // True when the day changed; false when it was skipped, cancelled or
-    // refused by the formal-change check.
+    // refused by the formal-change check, or when the user may not change
+    // activities (MayChangeActivities).
     bool ApplyRelief(RstrPersonC& absent, RstrPersonC* reliever, DayCodeC code, const DateC& date);
     // Sets the code on the days of the range within the person's line
     // without reliefs, under one header; hint 0 after each day. False for
-    // no such day.
+    // no such day, or when the user may not change activities.
     bool ApplyActivityRange(RstrPersonC& person, const DateC& first, std::int32_t dayCount,
                             DayCodeC code);
     // Whether (person, date) is a candidate; without `matchPerson` whether
@@ -722,6 +741,11 @@ public:
     // entered."); false only then. Else an existing note of exactly the
     // range, or one covering a day of it that the user chooses to edit, is
     // changed or deleted; otherwise a new note can be added. Hint 0 always.
+    // Changing or deleting a note needs the right to change activities
+    // (without it the note is only shown); filing a new one needs that
+    // right or the right to add roster notes ("Current user cannot add
+    // roster notes.", and no dialog). A required note is asked by a day
+    // edit, which has tested its rights.
     bool AddNote(RstrPersonC& person, const DateC& first, std::int32_t dayCount, bool required);
     // True unless the code's activity type needs a note and the user must
     // give one; then AddNote (required) over `dayCount` days from the day.
@@ -784,7 +808,9 @@ public:
     // change is asked and every day taken off or relieved is logged. When it
     // ends with a relief run paused, both flags stay set until that run ends
     // or is abandoned; otherwise they are cleared and the log becomes the
-    // last log.
+    // last log. Like every day edit it needs the right to change activities,
+    // and the days it would take pass CanChangeRoster once, as one range
+    // from the first to the last: a refusal (or No) changes nothing.
     void ApplyWorkPreferences(std::int32_t from, std::int32_t count, RstrPersonC* person);
     // Empties the work-preferences log (not the last log).
     void ClearWorkPrefsLog();
@@ -931,6 +957,9 @@ public:
 
 private:
     friend class CKXDocTestAccess;
+    // Work preferences set their days through SetActivityRange: the
+    // operation that runs them has tested the rights once for the run.
+    friend class CWorkPrefsApplier;
 
     struct ObserverEntry {
         ObserverId id;
@@ -965,6 +994,8 @@ private:
     void FinishPeopleChange(RstrPersonC* daysChanged);
 
     // Saving and roster properties (CKXDocSaving.cpp).
+    // Whether the form's properties may be taken (the dialog's own checks).
+    bool MayTakeProperties(const RosterPropertiesForm& form, bool newRoster) const;
     // Both group lists emptied, every reference to their people dropped.
     void EmptyGroupLists();
     // Totals, lines, hint 8, modified and the totals pane after a rebuild.
@@ -997,6 +1028,11 @@ private:
                                        std::int32_t day, std::vector<RstrPersonC*>& candidates) const;
 
     // Relief run (CKXDocReliefRun.cpp).
+    // ApplyRelief and ApplyActivityRange after the rights test: the steps of
+    // a run the document has already let go on (a relief run, work
+    // preferences, generation).
+    bool ApplyReliefDay(RstrPersonC& absent, RstrPersonC* reliever, DayCodeC code, const DateC& date);
+    bool SetActivityRange(RstrPersonC& person, const DateC& first, std::int32_t dayCount, DayCodeC code);
     // Files the open header when it holds entries and drops it.
     void FileOpenHeader();
     // Ends the run state when the roster is emptied: nothing is filed.
@@ -1017,6 +1053,16 @@ private:
                        relLogHdrC& header, CUpdates& changed);
     bool ApplyWithoutReliever(RstrPersonC& absent, DayCodeC code, std::int32_t day,
                               relLogHdrC& header, CUpdates& changed);
+
+    // Work preferences (CKXDocWorkPrefs.cpp).
+    // Everybody's preferences over days [from, from + count) as a step of
+    // generation: no rights or period test, the days are being made.
+    void RunWorkPreferences(std::int32_t from, std::int32_t count);
+    // A fresh log with its heading, no formal change asked; the end keeps
+    // both flags while a relief run is paused, else clears them and keeps
+    // the log as the last log.
+    void BeginWorkPreferencesRun();
+    void EndWorkPreferencesRun();
 
     // Roster file (CKXDocSerialize.cpp).
     void WriteRoster(Archive& archive);

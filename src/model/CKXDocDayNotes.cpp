@@ -122,11 +122,33 @@ bool AskRequiredNote(RstrPersonC& person, const DateC& first, const DateC& last)
     }
 }
 
-// Changes or deletes the note as the dialog ends; true when it did.
-bool EditExistingNote(RstrPersonC& person, CDatedText& note)
+// What the user may do with roster notes outside a day edit: change and
+// delete existing ones (the right to change activities), file new ones
+// (that right or the right to add roster notes).
+struct NoteRights {
+    const CKXDoc& document;
+    bool mayChange;
+    bool mayFile;
+};
+
+NoteRights NoteRightsOf(const CKXDoc& document)
+{
+    const bool mayChange = document.HasUserRight(UserRight::ChangeActivities);
+    return {document, mayChange, mayChange || document.HasUserRight(UserRight::AllowRosterNote)};
+}
+
+// Changes or deletes the note as the dialog ends; true when it did. Without
+// the right to change activities the note is only shown.
+bool EditExistingNote(RstrPersonC& person, CDatedText& note, const NoteRights& rights)
 {
     const RosterNoteReply reply =
         DayUi().EditRosterNote(note.GetStartDate(), note.GetEndDate(), note.GetText(), true);
+    const bool changes = (reply.end == NoteDialogEnd::Change && !reply.text.empty()) ||
+                         reply.end == NoteDialogEnd::Delete;
+    if (changes && !rights.mayChange) {
+        rights.document.MayChangeActivities();
+        return false;
+    }
     if (reply.end == NoteDialogEnd::Change && !reply.text.empty()) {
         note.SetText(reply.text);
         person.GetNotes().SetChanged(true);
@@ -141,11 +163,11 @@ bool EditExistingNote(RstrPersonC& person, CDatedText& note)
 
 // Edits the note of the range, or one covering a day of it, or adds one;
 // true when a note changed.
-bool EditNoteOfRange(RstrPersonC& person, const DateC& first, const DateC& last)
+bool EditNoteOfRange(RstrPersonC& person, const DateC& first, const DateC& last, const NoteRights& rights)
 {
     CNotes& notes = person.GetNotes();
     if (CNote* exact = notes.FindExact(first, last, NoteKind::RosterNote))
-        return EditExistingNote(person, static_cast<CDatedText&>(*exact));
+        return EditExistingNote(person, static_cast<CDatedText&>(*exact), rights);
     // A note covering a day of the range may be edited instead; the first
     // one found is offered.
     for (DateC day = first; day <= last; day = day.AddDays(1)) {
@@ -157,8 +179,12 @@ bool EditNoteOfRange(RstrPersonC& person, const DateC& first, const DateC& last)
             "An existing note has been found for the dates %s to %s.Do you wish to edit this note instead?",
             note.GetStartDate().GetText(), note.GetEndDate().GetText()));
         if (answer == Answer::Yes)
-            return EditExistingNote(person, note);
+            return EditExistingNote(person, note, rights);
         break;
+    }
+    if (!rights.mayFile) {
+        ShowMessageF("Current user cannot add roster notes.");
+        return false;
     }
     const RosterNoteReply reply = DayUi().EditRosterNote(first, last, std::string(), false);
     if (reply.end != NoteDialogEnd::Add || reply.text.empty())
@@ -197,7 +223,7 @@ bool CKXDoc::AddNote(RstrPersonC& person, const DateC& first, std::int32_t dayCo
     if (required)
         given = changed = AskRequiredNote(person, first, last);
     else
-        changed = EditNoteOfRange(person, first, last);
+        changed = EditNoteOfRange(person, first, last, NoteRightsOf(*this));
     // The views hear of the dialog's end even when no note changed.
     if (changed)
         FinishEdit(DayEdit::Notes());

@@ -125,6 +125,8 @@ std::unique_ptr<RstrPersonC> CKXDoc::NewPersonInGroup(RstrGroupC& group) const
 
 RstrPersonC* CKXDoc::AddPerson(RstrGroupC& group, std::unique_ptr<RstrPersonC> person)
 {
+    if (!MayChangeActivities())
+        return nullptr;
     const DateC rosterEnd = GetStartDate().AddDays(GetDayCount());
     if (person->GetStartDate() > rosterEnd) {
         ShowMessageF("Error: Cannot add person after roster end.");
@@ -146,6 +148,8 @@ RstrPersonC* CKXDoc::AddPerson(RstrGroupC& group, std::unique_ptr<RstrPersonC> p
 
 std::unique_ptr<RstrPersonC> CKXDoc::RemovePerson(RstrPersonC& person)
 {
+    if (!MayChangeActivities())
+        return nullptr;
     std::unique_ptr<RstrPersonC> removed = DetachPerson(person);
     if (removed == nullptr)
         return nullptr;
@@ -166,7 +170,13 @@ bool CKXDoc::MovePerson(RstrPersonC& person, RstrGroupC& target, const RstrPerso
     RstrGroupC* oldGroup = person.GetGroup();
     if (oldGroup == nullptr || after == &person)
         return false;
+    // Between active groups only: the retired list is reached by retiring,
+    // and left by reinstating, which also count the days.
     const std::int32_t oldGroupIndex = groups_.IndexOf(oldGroup);
+    if (oldGroupIndex < 0 || groups_.IndexOf(&target) < 0)
+        return false;
+    if (!MayChangeActivities())
+        return false;
     const std::int32_t oldLine = oldGroup->GetPeople().IndexOf(&person);
     const std::int32_t from = std::max(0, DayIndex(date));
     const std::int32_t end = person.GetDayCount();
@@ -215,6 +225,8 @@ bool CKXDoc::RetirePerson(RstrPersonC& person, const DateC& date)
     RstrGroupC* oldGroup = person.GetGroup();
     if (oldGroup == nullptr || groups_.IndexOf(oldGroup) < 0)
         return false;
+    if (!MayChangeActivities())
+        return false;
     std::unique_ptr<RstrPersonC> retiring = DetachPerson(person);
     ForgetPerson(retiring.get());
     retiring->SetName(oldGroup->GetName() + ":" + retiring->GetName());
@@ -231,6 +243,8 @@ bool CKXDoc::ReinstatePerson(RstrPersonC& person, RstrGroupC& target, const Date
     RstrGroupC* retiredGroup = person.GetGroup();
     if (retiredGroup == nullptr || retiredGroups_.IndexOf(retiredGroup) < 0 || groups_.IndexOf(&target) < 0)
         return false;
+    if (!MayChangeActivities())
+        return false;
     std::unique_ptr<RstrPersonC> returning = DetachPerson(person);
     SetCountedFrom(*returning, DayIndex(date), true);
     RstrPersonC* reinstated = target.AddPerson(std::move(returning));
@@ -245,8 +259,10 @@ void CKXDoc::SetCountedFrom(RstrPersonC& person, std::int32_t from, bool counted
         person.EditDays(DayWriteKey {}).SetCounted(day, counted);
 }
 
-void CKXDoc::RenamePerson(RstrPersonC& person, std::string newName)
+bool CKXDoc::RenamePerson(RstrPersonC& person, std::string newName)
 {
+    if (!MayChangeActivities())
+        return false;
     const std::string oldName = person.GetName();
     const RstrGroupC* group = person.GetGroup();
     if (group != nullptr)
@@ -254,14 +270,18 @@ void CKXDoc::RenamePerson(RstrPersonC& person, std::string newName)
     person.SetName(std::move(newName));
     SetModifiedFlag();
     UpdateAllViews(UpdateHint::PeopleChanged);
+    return true;
 }
 
-void CKXDoc::RenameGroup(RstrGroupC& group, std::string newName)
+bool CKXDoc::RenameGroup(RstrGroupC& group, std::string newName)
 {
+    if (!MayChangeActivities())
+        return false;
     GetReliefLog().RenameGroup(group.GetName(), newName);
     group.SetName(std::move(newName));
     SetModifiedFlag();
     UpdateAllViews(UpdateHint::PeopleChanged);
+    return true;
 }
 
 // --- Environment edits ------------------------------------------------------

@@ -170,8 +170,31 @@ bool CKXDoc::OnNewDocument()
     return true;
 }
 
+bool CKXDoc::MayTakeProperties(const RosterPropertiesForm& form, bool newRoster) const
+{
+    // The dialog refuses these too; the document does not rely on it, since
+    // a shorter roster or smaller groups delete days and people.
+    if (newRoster)
+        return true;
+    if (form.dayCount < GetDayCount()) {
+        ShowMessageF("The duration of the roster cannot be reduced, as this may cause a loss of information.");
+        return false;
+    }
+    const bool fewerPeople = form.peoplePerGroup < GetPeoplePerGroup() ||
+                             form.peoplePerExternalGroup < GetPeoplePerExternalGroup();
+    if (fewerPeople && !HasUserRight(UserRight::CreateTemplates)) {
+        ShowMessageF("The number of people per line cannot be reduced. This may cause a loss of information.");
+        return false;
+    }
+    return true;
+}
+
 bool CKXDoc::EditProperties(bool newRoster)
 {
+    if (newRoster && !HasUserRight(UserRight::CreateNewRosters)) {
+        ShowMessageF("Current user cannot create new rosters.");
+        return false;
+    }
     RosterPropertiesForm form;
     form.propertiesMode = !newRoster;
     form.title = GetTitle();
@@ -193,6 +216,8 @@ bool CKXDoc::EditProperties(bool newRoster)
     if (!newRoster)
         StoreTemplate(form.rosterTemplate);
     if (!EnvironmentUi().EditRosterProperties(form))
+        return false;
+    if (!MayTakeProperties(form, newRoster))
         return false;
 
     // Any filed setting the dialog changed must not be lost without the
@@ -258,8 +283,16 @@ bool CKXDoc::EditProperties(bool newRoster)
     return true;
 }
 
-void CKXDoc::RegenerateFromTemplate()
+bool CKXDoc::RegenerateFromTemplate()
 {
+    // Every person and day is made again: it takes the right to change the
+    // template and the right to change activities.
+    if (!HasUserRight(UserRight::CreateTemplates)) {
+        ShowMessageF("Current user cannot change templates.");
+        return false;
+    }
+    if (!MayChangeActivities())
+        return false;
     SelectPerson(nullptr);
     EmptyGroupLists();
     RstrTemplateC rosterTemplate;
@@ -269,6 +302,7 @@ void CKXDoc::RegenerateFromTemplate()
     FitGroupsToTemplate(PersonalDetailsPath(), true);
     GenerateRange(0, GetDayCount());
     FinishRosterRebuild();
+    return true;
 }
 
 void CKXDoc::FinishRosterRebuild()

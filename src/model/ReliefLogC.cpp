@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace korvex {
@@ -79,26 +80,47 @@ std::optional<std::string> ReliefLogC::FindRelievedPerson(const RstrPersonC& rel
 void ReliefLogC::RenamePerson(std::string_view group, std::string_view oldName,
                               const std::string& newName)
 {
+    RenamePeople({{std::string(group), std::string(oldName), newName}});
+}
+
+void ReliefLogC::RenamePeople(const std::vector<PersonRename>& renames)
+{
+    const auto renameOf = [&renames](std::string_view group, std::string_view name) -> const PersonRename* {
+        const auto found = std::find_if(renames.begin(), renames.end(), [&](const PersonRename& rename) {
+            return rename.group == group && rename.oldName == name;
+        });
+        return found != renames.end() ? &*found : nullptr;
+    };
     for (relLogHdrC* header : headers_) {
-        if (IsHeaderOf(*header, group, oldName)) {
-            header->SetPerson(newName);
+        if (const PersonRename* rename = renameOf(header->GetGroup(), header->GetPerson())) {
+            header->SetPerson(rename->newName);
             continue;
         }
         for (relLogEntC& entry : header->GetEntries()) {
-            if (entry.GetRelieverGroup() == group && entry.GetRelieverName() == oldName)
-                entry.SetRelieverName(newName);
+            if (const PersonRename* rename = renameOf(entry.GetRelieverGroup(), entry.GetRelieverName()))
+                entry.SetRelieverName(rename->newName);
         }
     }
 }
 
 void ReliefLogC::RenameGroup(std::string_view oldName, const std::string& newName)
 {
+    RenameGroups({{std::string(oldName), newName}});
+}
+
+void ReliefLogC::RenameGroups(const std::vector<GroupRename>& renames)
+{
+    const auto newNameOf = [&renames](std::string_view name) -> const std::string* {
+        const auto found = std::find_if(renames.begin(), renames.end(),
+                                        [name](const GroupRename& rename) { return rename.oldName == name; });
+        return found != renames.end() ? &found->newName : nullptr;
+    };
     for (relLogHdrC* header : headers_) {
-        if (header->GetGroup() == oldName)
-            header->SetGroup(newName);
+        if (const std::string* name = newNameOf(header->GetGroup()))
+            header->SetGroup(*name);
         for (relLogEntC& entry : header->GetEntries()) {
-            if (entry.GetRelieverGroup() == oldName)
-                entry.SetRelieverGroup(newName);
+            if (const std::string* name = newNameOf(entry.GetRelieverGroup()))
+                entry.SetRelieverGroup(*name);
         }
     }
 }

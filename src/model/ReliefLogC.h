@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvex {
 
@@ -63,13 +64,31 @@ public:
     std::optional<std::string> FindRelievedPerson(const RstrPersonC& reliever,
                                                   std::int32_t day) const;
 
+    // One person of a group taking a new name.
+    struct PersonRename {
+        std::string group;
+        std::string oldName;
+        std::string newName;
+    };
+    // One group taking a new name.
+    struct GroupRename {
+        std::string oldName;
+        std::string newName;
+    };
+
     // The person of that group renamed: headers of the group and old name
     // (letter case counting) take the new name; in every other header, the
     // entries naming that group and old name as reliever take it.
     void RenamePerson(std::string_view group, std::string_view oldName, const std::string& newName);
+    // Several people renamed at once, each header and entry by the first
+    // rename of its old name, so that names that swap or pass along a chain
+    // keep their own histories apart.
+    void RenamePeople(const std::vector<PersonRename>& renames);
     // The group renamed: every header and every entry naming the old group
     // (letter case counting) takes the new name.
     void RenameGroup(std::string_view oldName, const std::string& newName);
+    // Several groups renamed at once, as RenamePeople.
+    void RenameGroups(const std::vector<GroupRename>& renames);
 
     // Writes the log (always in the header form), or reads it in place of
     // the log's headers from a roster file of the given version: from

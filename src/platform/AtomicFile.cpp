@@ -67,6 +67,14 @@ bool Exchange(const fs::path& a, const fs::path& b)
     return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
 }
 
+// What a new file gets when nobody asks otherwise: 0666 less the umask.
+mode_t DefaultNewFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 }  // namespace
 
 AtomicFileError::AtomicFileError(fs::path file, int code)
@@ -80,10 +88,13 @@ AtomicFile::AtomicFile(const fs::path& target) : target_(ResolveFilePath(target)
     if (::stat(target_.c_str(), &info) == 0) {
         CheckTargetIsReplaceable();
         mode_ = info.st_mode & 07777;
+        replacesFile_ = true;
     }
     for (int attempt = 0; attempt < kMaxTempNameTries; ++attempt) {
         tempPath_ = SiblingName(target_, "tmp");
-        fd_ = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        // Readable by nobody else until Finish gives it its own mode, so a
+        // file made private never passes through a readable copy.
+        fd_ = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd_ >= 0)
             return;
         if (errno != EEXIST)
@@ -147,7 +158,7 @@ void AtomicFile::Finish()
         return;
     if (fd_ < 0)
         Fail(target_, EBADF);
-    if (mode_ && ::fchmod(fd_, *mode_) != 0)
+    if (::fchmod(fd_, mode_.value_or(DefaultNewFileMode())) != 0)
         Fail(target_, errno);
     if (::fsync(fd_) != 0)
         Fail(target_, errno);

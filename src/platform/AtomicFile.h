@@ -62,6 +62,13 @@ public:
 
     // The permission bits the new file gets.
     void SetMode(mode_t mode) { mode_ = mode; }
+    // The permission bits of a file that did not exist before; a file that
+    // is replaced keeps its own.
+    void SetNewFileMode(mode_t mode)
+    {
+        if (!replacesFile_)
+            mode_ = mode;
+    }
 
     void Write(std::string_view bytes);
     void Write(std::span<const std::uint8_t> bytes);
@@ -93,6 +100,7 @@ private:
     std::filesystem::path backupPath_;
     std::optional<mode_t> mode_;
     int fd_ = -1;
+    bool replacesFile_ = false;
     bool finished_ = false;
     bool renamed_ = false;
     std::uint64_t inode_ = 0;

@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -153,10 +155,56 @@ void AddNewSkills(RstrPersonC& person, std::string_view text)
     }
 }
 
+// Every detail the file carries, of every active person and group: what
+// an import may change.
+std::string DetailsSnapshot(const PtrArrayC<RstrGroupC>& groups)
+{
+    std::string snapshot = GetCustom1Label() + '\n' + GetCustom2Label() + '\n';
+    for (const RstrGroupC* group : groups) {
+        snapshot += Quoted(group->GetName()) + '\n';
+        for (RstrPersonC* person : group->GetPeople())
+            snapshot += PersonLine(*person) + '\n';
+    }
+    return snapshot;
+}
+
+// Whether the names the lines give leave every group with distinct names;
+// else says which name would be doubled.
+bool NamesStayUnique(const std::vector<std::pair<RstrPersonC*, std::vector<std::string>>>& personLines,
+                     const PtrArrayC<RstrGroupC>& groups)
+{
+    // A person's last line that names it decides.
+    std::map<const RstrPersonC*, std::string> newNames;
+    for (const auto& [person, fields] : personLines) {
+        if (!fields.empty() && !fields[kName].empty())
+            newNames[person] = fields[kName];
+    }
+    for (const RstrGroupC* group : groups) {
+        std::set<std::string> names;
+        for (const RstrPersonC* person : group->GetPeople()) {
+            const auto renamed = newNames.find(person);
+            const std::string& name = renamed != newNames.end() ? renamed->second : person->GetName();
+            if (!names.insert(name).second) {
+                ShowMessageF("The personnel details would give two people of group %s the name %s; "
+                             "nothing was read.",
+                             group->GetName(), name);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool CKXDoc::ExportPersonnelDetails(const std::filesystem::path& path)
 {
+    // Names, addresses and phone numbers leave the roster only for a user
+    // who may export data.
+    if (!HasUserRight(UserRight::ExportData)) {
+        ShowMessageF("Current user cannot export data.");
+        return false;
+    }
     if (path.empty()) {
         ShowMessageF("No file specified.");
         return false;
@@ -182,6 +230,8 @@ bool CKXDoc::ExportPersonnelDetails(const std::filesystem::path& path)
     }
     try {
         AtomicFile file(path);
+        // Personal details: a new file is for its owner only.
+        file.SetNewFileMode(0600);
         file.Write(text);
         file.Commit();
     } catch (const std::exception&) {
@@ -221,6 +271,10 @@ bool CKXDoc::ImportPersonnelDetails(const std::filesystem::path& path)
             SetCustom2Label(*second);
     }
 
+    // The whole file is read first, so that it is taken in one step or,
+    // when it would give two people of a group one name, not at all.
+    std::vector<std::pair<RstrPersonC*, std::vector<std::string>>> personLines;
+    std::vector<std::pair<RstrGroupC*, std::string>> groupNames;
     bool endedEarly = false;
     bool markerSeen = false;
     bool prefsRefused = false;
@@ -242,10 +296,9 @@ bool CKXDoc::ImportPersonnelDetails(const std::filesystem::path& path)
                 }
                 if (line.empty())
                     continue;
-                const std::vector<std::string> fields = PersonFields(line);
-                if (!ApplyDetailsFields(*person, fields))
-                    prefsRefused = true;
+                std::vector<std::string> fields = PersonFields(line);
                 usedUp = fields.size() >= kLeastFieldsPerPerson;
+                personLines.emplace_back(person, std::move(fields));
             }
             if (endedEarly)
                 break;
@@ -273,13 +326,42 @@ bool CKXDoc::ImportPersonnelDetails(const std::filesystem::path& path)
                 groupPhaseCut = markerSeen;
                 break;
             }
-            const std::string groupName = UnescapeText(WithoutLeadingWhiteSpace(*name));
-            if (!groupName.empty()) {
-                GetReliefLog().RenameGroup(group->GetName(), groupName);
-                group->SetName(groupName);
-            }
+            std::string groupName = UnescapeText(WithoutLeadingWhiteSpace(*name));
+            if (!groupName.empty())
+                groupNames.emplace_back(group, std::move(groupName));
         }
     }
+
+    if (!NamesStayUnique(personLines, groups_))
+        return false;
+    const std::string before = DetailsSnapshot(groups_);
+    // People are renamed in the change log in one step, from the names they
+    // had to the names they end with, under their groups' old names; then
+    // the groups. Names that swap keep their histories apart.
+    std::vector<std::pair<RstrPersonC*, std::string>> oldNames;
+    for (const RstrGroupC* group : groups_) {
+        for (RstrPersonC* person : group->GetPeople())
+            oldNames.emplace_back(person, person->GetName());
+    }
+    for (const auto& [person, fields] : personLines) {
+        if (!ApplyDetailsFields(*person, fields))
+            prefsRefused = true;
+    }
+    std::vector<ReliefLogC::PersonRename> personRenames;
+    for (const auto& [person, oldName] : oldNames) {
+        if (person->GetName() != oldName)
+            personRenames.push_back({person->GetGroup()->GetName(), oldName, person->GetName()});
+    }
+    GetReliefLog().RenamePeople(personRenames);
+    std::vector<ReliefLogC::GroupRename> groupRenames;
+    for (auto& [group, name] : groupNames) {
+        if (name != group->GetName())
+            groupRenames.push_back({group->GetName(), name});
+        group->SetName(std::move(name));
+    }
+    GetReliefLog().RenameGroups(groupRenames);
+    if (DetailsSnapshot(groups_) != before)
+        SetModifiedFlag();
     if (endedEarly || groupPhaseCut)
         ShowMessageF("One or more names or groups could not be loaded.");
     RebuildUnavailability();
@@ -293,11 +375,9 @@ bool CKXDoc::ApplyDetailsFields(RstrPersonC& person, const std::vector<std::stri
     const auto field = [&fields](std::size_t index) -> const std::string* {
         return index < fields.size() && !fields[index].empty() ? &fields[index] : nullptr;
     };
-    if (const std::string* name = field(kName)) {
-        if (const RstrGroupC* group = person.GetGroup())
-            GetReliefLog().RenamePerson(group->GetName(), person.GetName(), *name);
+    // The change log is renamed by the import, all names in one step.
+    if (const std::string* name = field(kName))
         person.SetName(*name);
-    }
     if (const std::string* grade = field(kGrade))
         person.SetGrade(GradeRef(*grade));
     if (const std::string* text = field(kFullName))

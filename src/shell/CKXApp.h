@@ -87,6 +87,17 @@ public:
     bool SaveEnvironment(std::optional<std::filesystem::path> path = std::nullopt);
     CIniFile& GetEnvironmentFile() { return environment_; }
     bool IsStandAloneEnvironment() const { return standAlone_; }
+    // File > Environment > Open and Save, whose rights are tested here and
+    // not only in the menu: Open needs the right to create templates or new
+    // rosters ("Current user is not permitted to alter environment."), Save
+    // the right to create templates ("Current user is not permitted to save
+    // environment."); neither while the open roster has a template. The
+    // May... tests say why they refuse. Save never writes the open roster's
+    // own environment file for a user who may not save the roster.
+    bool MayOpenEnvironment() const;
+    bool MaySaveEnvironment() const;
+    bool OpenEnvironment(const std::filesystem::path& file);
+    bool SaveEnvironmentAs(const std::filesystem::path& file);
     // File > Environment > New: the environment file loses its path; the
     // activity types, grades, templates and totals items are emptied.
     void ClearEnvironment();
@@ -195,6 +206,13 @@ private:
     // Takes the lock of the opened roster, or narrows the user to read-only
     // with the message when it cannot be taken.
     void LockOpenedRoster(const std::filesystem::path& roster);
+    // The current user's rights; none before log-in.
+    std::uint32_t CurrentRights() const;
+    // Whether the environment commands may run: not while the open roster
+    // has a template (said in a message).
+    bool EnvironmentIsFree() const;
+    // Whether the file is the open roster's companion environment file.
+    bool IsOpenRosterEnvironment(const std::filesystem::path& file) const;
 
     CKXDoc* document_ = nullptr;
     CLoginUser* currentUser_ = nullptr;

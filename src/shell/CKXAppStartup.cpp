@@ -9,6 +9,7 @@
 #include "model/EnvironmentFile.h"
 #include "model/FilesSettings.h"
 #include "model/HolTab.h"
+#include "model/RosterFile.h"
 #include "model/ReservedName.h"
 #include "model/TemplateList.h"
 #include "model/TotalsItemSets.h"
@@ -93,6 +94,65 @@ bool CKXApp::SaveEnvironment(std::optional<fs::path> path)
         return false;
     }
     return true;
+}
+
+bool CKXApp::MayOpenEnvironment() const
+{
+    const std::uint32_t rights = CurrentRights();
+    if ((rights & (UserRight::CreateTemplates | UserRight::CreateNewRosters)) == 0) {
+        ShowMessageF("Current user is not permitted to alter environment.");
+        return false;
+    }
+    return EnvironmentIsFree();
+}
+
+bool CKXApp::MaySaveEnvironment() const
+{
+    if ((CurrentRights() & RightBits(UserRight::CreateTemplates)) == 0) {
+        ShowMessageF("Current user is not permitted to save environment.");
+        return false;
+    }
+    return EnvironmentIsFree();
+}
+
+bool CKXApp::OpenEnvironment(const fs::path& file)
+{
+    return MayOpenEnvironment() && LoadEnvironment(file, true);
+}
+
+bool CKXApp::SaveEnvironmentAs(const fs::path& file)
+{
+    if (!MaySaveEnvironment())
+        return false;
+    if (IsOpenRosterEnvironment(file) && !UserMaySave()) {
+        ShowMessageF("Current user cannot save documents.");
+        return false;
+    }
+    return SaveEnvironment(file);
+}
+
+std::uint32_t CKXApp::CurrentRights() const
+{
+    return currentUser_ != nullptr ? currentUser_->GetCurrentRights() : 0;
+}
+
+bool CKXApp::EnvironmentIsFree() const
+{
+    if (!RosterHasTemplate())
+        return true;
+    ShowMessageF("The environment cannot be changed while a roster with a template is open.");
+    return false;
+}
+
+bool CKXApp::IsOpenRosterEnvironment(const fs::path& file) const
+{
+    if (document_ == nullptr || document_->GetPathName().empty())
+        return false;
+    const fs::path companion = CompanionEnvironmentPath(document_->GetPathName(), CKXDoc::kFileVersion);
+    std::error_code error;
+    if (fs::equivalent(file, companion, error))
+        return true;
+    return fs::weakly_canonical(file, error) == fs::weakly_canonical(companion, error);
 }
 
 void CKXApp::ClearEnvironment()
@@ -180,7 +240,8 @@ void CKXApp::ExitInstance()
         currentUser_->ClearRightsOverride();
     // The stand-alone environment is written back only when it changed, and
     // an environment without a file is never written anywhere.
-    if (standAlone_ && !environment_.GetPath().empty()) {
+    const bool mayWrite = UserMaySave() || !IsOpenRosterEnvironment(environment_.GetPath());
+    if (standAlone_ && !environment_.GetPath().empty() && mayWrite) {
         try {
             if (RenderEnvironment(environment_) != FileBytes(environment_.GetPath()))
                 korvex::SaveEnvironment(environment_);

@@ -469,22 +469,26 @@ void CMainFrame::OnChangePassword()
 
 void CMainFrame::OnEnvironmentOpen()
 {
+    if (!app_.MayOpenEnvironment())
+        return;
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open Environment"), QString(),
                                                       kEnvironmentFilter, nullptr, kFileDialogOptions);
     if (path.isEmpty())
         return;
-    app_.LoadEnvironment(fs::path(path.toStdString()), true);
+    app_.OpenEnvironment(fs::path(path.toStdString()));
     SetEnvPane(app_.GetEnvironmentFile().GetPath());
 }
 
 void CMainFrame::OnEnvironmentSave()
 {
+    if (!app_.MaySaveEnvironment())
+        return;
     const QString path =
         AskFileName(this, QStringLiteral("Save Environment"), QFileDialog::AcceptSave,
                     fs::path(app_.GetEnvironmentFile().GetPath()), kEnvironmentFilter, QStringLiteral("env"));
     if (path.isEmpty())
         return;
-    app_.SaveEnvironment(fs::path(path.toStdString()));
+    app_.SaveEnvironmentAs(fs::path(path.toStdString()));
     SetEnvPane(app_.GetEnvironmentFile().GetPath());
 }
 

@@ -10,6 +10,7 @@
 #include "model/RstrPersonC.h"
 #include "model/RstrTemplateC.h"
 #include "platform/Clock.h"
+#include "support/TestRights.h"
 #include "support/CKXDocTestAccess.h"
 #include "support/PersonDaysTestAccess.h"
 #include "support/ReliefOffers.h"
@@ -60,6 +61,7 @@ protected:
         test::AddTestActivityType(kLeave, "Annual leave", "L", true);
         SetPrefsUnavAct(Code('O'));
         document = std::make_unique<CKXDoc>();
+        document->SetUserRights(test::kMayEdit);
         offers = std::make_unique<test::ReliefOffers>(*document);
         document->AddObserver([this](UpdateHint hint, const CUpdates*) { offers->Observe(hint); });
     }
@@ -82,6 +84,9 @@ protected:
         document->SetStartDate(start);
         document->SetDayCount(static_cast<std::uint16_t>(dayCount));
         document->SetReliefStrategy(strategy);
+        // The whole roster may be changed.
+        document->GetEntryPeriodFirst() = TimebaseC(TimebaseC::kStartOfRoster, 0, TimebaseC::kDays);
+        document->GetEntryPeriodLast() = TimebaseC(TimebaseC::kEndOfRoster, 0, TimebaseC::kDays);
         RstrGroupC* group = CKXDocTestAccess::Groups(*document).Add(std::make_unique<RstrGroupC>("G1"));
         for (std::size_t p = 0; p < lines.size(); ++p) {
             RstrPersonC* person = group->AddPerson(std::make_unique<RstrPersonC>(
@@ -286,6 +291,47 @@ TEST_F(WorkPreferencesTest, OnlyTheRangeAndThePersonAsked)
     PreferDays(Person(0), {1, 4});
     document->ApplyWorkPreferences(0, 8, nullptr);
     EXPECT_EQ(Days(Person(0)), "DDDDODDD");
+}
+
+TEST_F(WorkPreferencesTest, TheRunPassesTheLockAndThePeriodOnce)
+{
+    // The allowed period ends before the days the preferences take: one
+    // refusal for the whole run, and no day changed.
+    Build({"DDDDDDDD", "DDDDDDDD"});
+    document->GetEntryPeriodLast() = TimebaseC(TimebaseC::kStartOfRoster, 0, TimebaseC::kDays);
+    PreferDays(Person(0), {2, 4});
+    PreferDays(Person(1), {5});
+    document->ApplyWorkPreferences(0, 8, nullptr);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_NE(ui.Messages()[0].find("The roster cannot be changed in period from"), std::string::npos);
+    EXPECT_EQ(Days(Person(0)), "DDDDDDDD");
+    EXPECT_EQ(Days(Person(1)), "DDDDDDDD");
+    EXPECT_EQ(Log(), "");
+    EXPECT_FALSE(document->IsModified());
+
+    // With the restricted-period right one question decides for every day.
+    ui.Clear();
+    document->SetUserRights(test::kMayEdit | CKXDoc::kRightChangeRestrictedPeriods);
+    ui.Answer(Answer::No);
+    document->ApplyWorkPreferences(0, 8, nullptr);
+    EXPECT_EQ(Days(Person(0)), "DDDDDDDD");
+    ui.Answer(Answer::Yes);
+    document->ApplyWorkPreferences(0, 8, nullptr);
+    EXPECT_EQ(Days(Person(0)), "DDODODDD");
+    EXPECT_EQ(Days(Person(1)), "DDDDDODD");
+    std::size_t questions = 0;
+    for (const test::ScriptedUi::Entry& entry : ui.Log())
+        questions += entry.kind == "yesno" ? 1 : 0;
+    EXPECT_EQ(questions, 2u);
+
+    // During a lock-down that includes today nothing is asked.
+    ui.Clear();
+    document->SetLockDownFlag(1);
+    document->SetLockDownDates(DateC(2014, 6, 1), DateC(2014, 6, 30));
+    PreferDays(Person(1), {6});
+    document->ApplyWorkPreferences(0, 8, nullptr);
+    EXPECT_EQ(ui.Messages(), std::vector<std::string> {"Roster is locked for change."});
+    EXPECT_EQ(Days(Person(1)), "DDDDDODD");
 }
 
 TEST_F(WorkPreferencesTest, ThroughReliefsNoDayIsSetDirectly)

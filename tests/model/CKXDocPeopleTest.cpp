@@ -6,6 +6,7 @@
 #include "model/RstrTemplateC.h"
 #include "model/relLogHdrC.h"
 #include "platform/Clock.h"
+#include "support/TestRights.h"
 #include "support/CKXDocTestAccess.h"
 #include "support/PersonDaysTestAccess.h"
 #include "support/ScriptedUi.h"
@@ -37,6 +38,7 @@ protected:
         test::AddTestActivityType(3, "Off", "O");
         test::AddTestActivityType(5, "Extra", "X");
         doc = std::make_unique<CKXDoc>();
+        doc->SetUserRights(test::kMayEdit);
         doc->SetStartDate(kStart);
         doc->SetDayCount(kDays);
         doc->ApplyTemplate(TwoGroupTemplate());
@@ -272,6 +274,25 @@ TEST_F(CKXDocPeopleTest, MovingAPersonAfterItselfChangesNothing)
 {
     EXPECT_FALSE(doc->MovePerson(Person(0, 0), Group(0), &Person(0, 0), kStart));
     EXPECT_EQ(Names(Group(0)), (std::vector<std::string> {"Ann", "Ben"}));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(hints.empty());
+}
+
+TEST_F(CKXDocPeopleTest, OnlyRetiringAndReinstatingCrossToAndFromTheRetiredList)
+{
+    RstrPersonC& ann = Person(0, 0);
+    ASSERT_TRUE(doc->RetirePerson(Person(1, 0), kStart));
+    doc->SetModifiedFlag(false);
+    hints.clear();
+    RstrGroupC& retired = *doc->GetRetiredGroups().GetAt(0);
+    const std::vector<std::string> retiredNames = Names(retired);
+    // An active person is not moved into the retired list, nor a retired
+    // one out of it.
+    EXPECT_FALSE(doc->MovePerson(ann, retired, nullptr, kStart));
+    EXPECT_FALSE(doc->MovePerson(*retired.GetPeople().GetAt(0), Group(0), nullptr, kStart));
+    EXPECT_EQ(Names(retired), retiredNames);
+    EXPECT_EQ(Names(Group(0)), (std::vector<std::string> {"Ann", "Ben"}));
+    EXPECT_EQ(ann.GetGroup(), &Group(0));
     EXPECT_FALSE(doc->IsModified());
     EXPECT_TRUE(hints.empty());
 }

@@ -124,6 +124,7 @@ protected:
     static std::unique_ptr<CKXDoc> MakeRoster()
     {
         auto doc = std::make_unique<CKXDoc>();
+        doc->SetUserRights(RightBits(UserRight::ExportData));
         doc->SetStartDate(kStart);
         doc->SetDayCount(7);
         for (const auto& [name, size] : {std::pair {"A", 3}, std::pair {"B", 2}}) {
