@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace korvex {
 
@@ -36,17 +37,23 @@ public:
 
     // Looks at an existing lock file: its holder when another process holds
     // it (fields empty when they cannot be read); nothing when there is no
-    // lock file, when it is stale (it is deleted) or when it cannot even be
-    // opened for reading.
+    // lock file, when it is stale (it is deleted, and only while it is still
+    // the file at the path) or when it cannot even be opened for reading.
+    // A symbolic link or any other file that is no regular file is never
+    // opened through.
     static std::optional<LockHolder> FindHolder(const std::filesystem::path& lockPath);
 
-    // Creates or opens the lock file (readable by others), takes the lock
-    // and writes "<user> Unknown <seconds> <local ctime text>" and a NUL.
-    // 0, or the error number when the file cannot be created or is held.
-    // A lock already held by this object is released first.
+    // Creates or opens the lock file (readable by others; never through a
+    // symbolic link, and only a regular file), takes the lock and writes
+    // "<user> Unknown <seconds> <local ctime text>" and a NUL. A lock that
+    // lands on a file no longer at the path (its holder released it
+    // meanwhile) is taken again on the file that is. 0, or the error number
+    // when the file cannot be created or is held. A lock already held by
+    // this object is released first.
     int Take(const std::filesystem::path& lockPath, const std::string& user, std::time_t openedAt);
 
-    // Closes and deletes the held lock file; nothing when none is held.
+    // Deletes the held lock file (while it is still the one at the path)
+    // and closes it; nothing when none is held.
     void Release();
 
     bool IsHeld() const { return fd_ >= 0; }
@@ -62,6 +69,10 @@ private:
 // or "..", symbolic links resolved (as far as the path exists). The path as
 // given when it cannot be worked out.
 std::filesystem::path CanonicalRosterPath(const std::filesystem::path& roster);
+
+// The holder a lock file's text names: "<user> Unknown <seconds> <time
+// text>", the user name whole even when it holds blanks.
+LockHolder ParseLockHolder(std::string_view text);
 
 // A time as the C library's ctime gives it, with English names whatever the
 // locale: "Sun Apr 20 08:00:00 2014" (without the line end), in local time.

@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <new>
 #include <ctime>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -174,6 +178,114 @@ TEST(RosterLockTest, LockInAFolderThatCannotBeWrittenFailsWithItsErrorNumber)
     RosterLock lock;
     EXPECT_EQ(lock.Take(folder.File("no such folder") / "ward.LCK", "anna", 0), ENOENT);
     EXPECT_FALSE(lock.IsHeld());
+}
+
+TEST(RosterLockTest, AHolderNameWithBlanksIsReadBackWhole)
+{
+    struct Case {
+        const char* text;
+        const char* user;
+        std::int64_t openedAt;
+    };
+    const Case cases[] = {
+        {"Anna Berg Unknown 1400000000 Tue May 13 16:53:20 2014\n", "Anna Berg", 1400000000},
+        {"bert Unknown 12 Thu Jan  1 00:00:12 1970\n", "bert", 12},
+        // The computer field is the first "Unknown" followed by a time.
+        {"Mr Unknown Soldier Unknown 77 Thu Jan  1 00:01:17 1970\n", "Mr Unknown Soldier", 77},
+        // Another writer's fields, blank-separated.
+        {"carl PC-7 99 Thu Jan  1 00:01:39 1970\n", "carl", 99},
+        {"", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const LockHolder holder = ParseLockHolder(std::string(c.text) + '\0' + "junk after the end");
+        EXPECT_EQ(holder.user, c.user);
+        EXPECT_EQ(holder.openedAt, c.openedAt);
+    }
+
+    // As another instance sees it.
+    test::TempFolder folder;
+    const fs::path lockPath = folder.File("ward.LCK");
+    OtherInstance other(lockPath, "Anna Berg", 1400000000);
+    ASSERT_TRUE(other.Taken());
+    const std::optional<LockHolder> holder = RosterLock::FindHolder(lockPath);
+    ASSERT_TRUE(holder.has_value());
+    EXPECT_EQ(holder->user, "Anna Berg");
+    EXPECT_EQ(holder->openedAt, 1400000000);
+}
+
+TEST(RosterLockTest, ALockPathThatIsNoRegularFileIsNeverOpenedThrough)
+{
+    test::TempFolder folder;
+    // A dangling link: nothing is created where it points, and the link stays.
+    const fs::path lockPath = folder.File("ward.LCK");
+    fs::create_symlink(folder.File("elsewhere"), lockPath);
+    RosterLock lock;
+    EXPECT_NE(lock.Take(lockPath, "anna", 0), 0);
+    EXPECT_FALSE(lock.IsHeld());
+    EXPECT_FALSE(fs::exists(folder.File("elsewhere")));
+    EXPECT_FALSE(RosterLock::FindHolder(lockPath).has_value());
+    EXPECT_TRUE(fs::is_symlink(lockPath));
+    // A link to an existing file is not followed either.
+    test::WriteBytes(folder.File("elsewhere"), "keep");
+    EXPECT_NE(lock.Take(lockPath, "anna", 0), 0);
+    EXPECT_EQ(ReadAll(folder.File("elsewhere")), "keep");
+
+    // A named pipe is refused without waiting for a writer.
+    const fs::path pipePath = folder.File("pipe.LCK");
+    ASSERT_EQ(::mkfifo(pipePath.c_str(), 0600), 0);
+    EXPECT_NE(lock.Take(pipePath, "anna", 0), 0);
+    EXPECT_FALSE(RosterLock::FindHolder(pipePath).has_value());
+    EXPECT_TRUE(fs::exists(pipePath));
+}
+
+TEST(RosterLockTest, EightProcessesNeverHoldTheLockTogether)
+{
+    // Each process looks for a holder (deleting a stale lock, as opening a
+    // roster does), takes the lock, holds it a moment and releases it, a
+    // bounded number of times. A shared counter tells how many hold it.
+    constexpr int kProcesses = 8;
+    constexpr int kRounds = 2000;
+    struct Shared {
+        std::atomic<int> holders;
+        std::atomic<int> doubleHolders;
+        std::atomic<int> takes;
+    };
+    void* memory = ::mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(memory, MAP_FAILED);
+    auto* shared = new (memory) Shared {};
+    test::TempFolder folder;
+    const fs::path lockPath = folder.File("ward.LCK");
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            for (int round = 0; round < kRounds; ++round) {
+                RosterLock::FindHolder(lockPath);
+                RosterLock lock;
+                if (lock.Take(lockPath, "user " + std::to_string(p), round) != 0)
+                    continue;
+                shared->takes++;
+                if (shared->holders.fetch_add(1) != 0)
+                    shared->doubleHolders++;
+                ::usleep(100);
+                shared->holders--;
+                lock.Release();
+            }
+            ::_exit(0);
+        }
+        ASSERT_GT(pid, 0);
+        children.push_back(pid);
+    }
+    for (const pid_t pid : children) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_GT(shared->takes.load(), 0);
+    EXPECT_EQ(shared->doubleHolders.load(), 0) << "in " << shared->takes.load() << " takes";
+    EXPECT_FALSE(fs::exists(lockPath)) << "the last release leaves no lock file";
+    ::munmap(memory, sizeof(Shared));
 }
 
 TEST(RosterLockTest, CtimeTextHasTheLibraryFormWithEnglishNames)
