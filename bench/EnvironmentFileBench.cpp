@@ -92,6 +92,9 @@ void BuildEnvironment()
     HolidayTable().RebuildIndex();
 }
 
+// What one benchmark works on: the large environment built afresh in the
+// shared tables (another benchmark may have reset them) and written with the
+// outages to files of the benchmark's own, which go when it ends.
 struct Files {
     Files()
     {
@@ -111,15 +114,9 @@ struct Files {
     std::uintmax_t profileBytes = 0;
 };
 
-Files& BenchFiles()
-{
-    static Files files;
-    return files;
-}
-
 void BM_LoadEnvironment(benchmark::State& state)
 {
-    Files& files = BenchFiles();
+    const Files files;
     const CIniFile file(files.environment.string());
     for (auto _ : state) {
         profile::ClearCache();
@@ -134,13 +131,13 @@ void BM_LoadEnvironment(benchmark::State& state)
 
 void BM_PlainReadEnvironment(benchmark::State& state)
 {
-    Files& files = BenchFiles();
+    const Files files;
     PlainRead(state, files.environment, files.environmentBytes);
 }
 
 void BM_SaveEnvironment(benchmark::State& state)
 {
-    Files& files = BenchFiles();
+    const Files files;
     CIniFile file(files.folder.File("saved.env").string());
     for (auto _ : state) {
         state.PauseTiming();
@@ -154,7 +151,7 @@ void BM_SaveEnvironment(benchmark::State& state)
 
 void BM_SaveEnvironmentOver(benchmark::State& state)
 {
-    Files& files = BenchFiles();
+    const Files files;
     CIniFile file(files.environment.string());
     std::int32_t round = 0;
     for (auto _ : state) {
@@ -166,13 +163,13 @@ void BM_SaveEnvironmentOver(benchmark::State& state)
 
 void BM_PlainWriteEnvironment(benchmark::State& state)
 {
-    Files& files = BenchFiles();
+    const Files files;
     PlainWrite(state, files.folder.File("plain.env"), files.environmentBytes);
 }
 
 void BM_LoadOutages(benchmark::State& state)
 {
-    Files& files = BenchFiles();
+    const Files files;
     const CIniFile file(files.profile.string());
     HolTab table;
     for (auto _ : state) {
@@ -187,13 +184,13 @@ void BM_LoadOutages(benchmark::State& state)
 
 void BM_PlainReadOutages(benchmark::State& state)
 {
-    Files& files = BenchFiles();
+    const Files files;
     PlainRead(state, files.profile, files.profileBytes);
 }
 
 void BM_SaveOutages(benchmark::State& state)
 {
-    Files& files = BenchFiles();
+    const Files files;
     CIniFile file(files.folder.File("saved.ini").string());
     for (auto _ : state) {
         state.PauseTiming();
@@ -210,7 +207,7 @@ void BM_SaveOutages(benchmark::State& state)
 
 void BM_PlainWriteOutages(benchmark::State& state)
 {
-    Files& files = BenchFiles();
+    const Files files;
     PlainWrite(state, files.folder.File("plain.ini"), files.profileBytes);
 }
 

@@ -167,8 +167,8 @@ class BenchFolder {
 public:
     BenchFolder()
     {
-        char name[] = "/tmp/korvex-bench-XXXXXX";
-        if (::mkdtemp(name) == nullptr)
+        std::string name = (fs::temp_directory_path() / "korvex-bench-XXXXXX").string();
+        if (::mkdtemp(name.data()) == nullptr)
             throw std::runtime_error("cannot create a temporary folder");
         path_ = name;
     }
@@ -185,34 +185,40 @@ private:
     fs::path path_;
 };
 
-// One large roster saved once, shared by the benchmarks.
+// The roster of a shape in memory, built at its first use. Its days hold
+// the ids of SetUpEnvironment's activity types, which every benchmark sets
+// up again before it uses the roster.
+CKXDoc& RosterInMemory(const RosterShape& shape)
+{
+    static std::map<RosterShape, std::unique_ptr<CKXDoc>> rosters;
+    std::unique_ptr<CKXDoc>& roster = rosters[shape];
+    if (roster == nullptr)
+        roster = MakeRoster(shape);
+    return *roster;
+}
+
+// What one benchmark works on: the environment set up afresh (another
+// benchmark may have reset the shared tables or loaded others), and the
+// roster of the shape (the benchmark roster without one) saved in a folder
+// of the benchmark's own, which goes when the benchmark ends.
 struct SavedRoster {
-    explicit SavedRoster(const RosterShape& shape) : document(MakeRoster(shape)), path(folder.File("bench.ros"))
+    explicit SavedRoster(const RosterShape& shape = RosterShape())
+        : document(RosterInMemory(shape)), path(folder.File("bench.ros"))
     {
-        if (!SaveRosterFile(*document, path))
+        SetUpEnvironment();
+        if (!SaveRosterFile(document, path))
             throw std::runtime_error("the roster could not be saved");
         bytes = fs::file_size(path);
     }
     BenchFolder folder;
-    std::unique_ptr<CKXDoc> document;
+    CKXDoc& document;
     fs::path path;
     std::uintmax_t bytes = 0;
 };
 
-// The saved roster of a shape, made at its first use; the benchmark roster
-// without a shape.
-SavedRoster& Roster(const RosterShape& shape = RosterShape())
-{
-    static std::map<RosterShape, std::unique_ptr<SavedRoster>> rosters;
-    std::unique_ptr<SavedRoster>& roster = rosters[shape];
-    if (roster == nullptr)
-        roster = std::make_unique<SavedRoster>(shape);
-    return *roster;
-}
-
 void BM_OpenRosterFile(benchmark::State& state)
 {
-    SavedRoster& roster = Roster();
+    const SavedRoster roster;
     CKXDoc document;
     for (auto _ : state) {
         if (!OpenRosterFile(document, roster.path)) {
@@ -226,15 +232,15 @@ void BM_OpenRosterFile(benchmark::State& state)
 
 void BM_PlainRead(benchmark::State& state)
 {
-    SavedRoster& roster = Roster();
+    const SavedRoster roster;
     bench::PlainRead(state, roster.path, roster.bytes);
 }
 
 void BM_SaveRosterFile(benchmark::State& state)
 {
-    SavedRoster& roster = Roster();
+    const SavedRoster roster;
     for (auto _ : state) {
-        if (!SaveRosterFile(*roster.document, roster.path)) {
+        if (!SaveRosterFile(roster.document, roster.path)) {
             state.SkipWithError("the roster could not be saved");
             break;
         }
@@ -244,15 +250,15 @@ void BM_SaveRosterFile(benchmark::State& state)
 
 void BM_PlainWrite(benchmark::State& state)
 {
-    SavedRoster& roster = Roster();
+    const SavedRoster roster;
     bench::PlainWrite(state, roster.folder.File("plain.bin"), roster.bytes);
 }
 
 void BM_ReadRosterBytes(benchmark::State& state)
 {
-    SavedRoster& roster = Roster();
+    const SavedRoster roster;
     Archive writer;
-    roster.document->Serialize(writer);
+    roster.document.Serialize(writer);
     const std::vector<std::uint8_t> bytes = writer.Bytes();
     CKXDoc document;
     for (auto _ : state) {
@@ -266,11 +272,11 @@ void BM_ReadRosterBytes(benchmark::State& state)
 
 void BM_WriteRosterBytes(benchmark::State& state)
 {
-    SavedRoster& roster = Roster();
+    const SavedRoster roster;
     std::size_t size = 0;
     for (auto _ : state) {
         Archive writer;
-        roster.document->Serialize(writer);
+        roster.document.Serialize(writer);
         size = writer.Bytes().size();
         benchmark::DoNotOptimize(writer.Bytes().data());
     }
@@ -280,9 +286,9 @@ void BM_WriteRosterBytes(benchmark::State& state)
 // Every person's totals over the whole roster, part of every open.
 void BM_CalcAllTotals(benchmark::State& state)
 {
-    SavedRoster& roster = Roster();
+    const SavedRoster roster;
     for (auto _ : state) {
-        roster.document->RecalcAllTotals();
+        roster.document.RecalcAllTotals();
         benchmark::ClobberMemory();
     }
 }
@@ -294,7 +300,7 @@ void BM_OpenRosterShape(benchmark::State& state)
 {
     const RosterShape shape {static_cast<std::int32_t>(state.range(0)), static_cast<std::int32_t>(state.range(1)),
                              state.range(2) != 0};
-    SavedRoster& roster = Roster(shape);
+    const SavedRoster roster(shape);
     std::size_t peak = 0;
     for (auto _ : state) {
         auto document = std::make_unique<CKXDoc>();
@@ -318,9 +324,9 @@ void BM_OpenRosterShape(benchmark::State& state)
 // Every person's unavailable days rebuilt from their work preferences.
 void BM_RebuildUnavailability(benchmark::State& state)
 {
-    SavedRoster& roster = Roster();
+    const SavedRoster roster;
     for (auto _ : state) {
-        roster.document->RebuildUnavailability();
+        roster.document.RebuildUnavailability();
         benchmark::ClobberMemory();
     }
 }
