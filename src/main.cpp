@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     korvex::CKXDoc document;
     korvex::CKXApp app;
     // Every area of the UI port gets the program's dialogs.
-    korvex::ProgramUi ui(app);
+    korvex::ProgramUi ui(app, document);
     app.SetDocument(&document);
     document.SetApplication(&app);
     // Reports are printed through the application, which names the job

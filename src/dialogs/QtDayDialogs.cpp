@@ -8,6 +8,7 @@
 #include "dialogs/CNoteDlg.h"
 #include "dialogs/NoteEndButtons.h"
 #include "dialogs/NoteListChooserD.h"
+#include "dialogs/RstrLDlg.h"
 
 #include <QApplication>
 
@@ -63,6 +64,15 @@ ReplacementAnswer QtDayDialogs::ConfirmReplacement(const std::string& text)
     CConfirmDlg dialog(text, QApplication::activeWindow());
     dialog.exec();
     return dialog.Answer();
+}
+
+bool QtDayDialogs::EditActivityChange(ActivityChangeForm& form)
+{
+    RstrLDlg dialog(form, document_, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    form = dialog.Form();
+    return true;
 }
 
 }  // namespace korvex

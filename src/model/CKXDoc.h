@@ -755,6 +755,18 @@ public:
     // one is entered (a leave note is filed: true) or the user gives up
     // ("A leave note must be entered.": false).
     bool AddLeaveNote(RstrPersonC& person, const DateC& first, std::int32_t dayCount);
+    // The grid's leave-note command over `dayCount` days from `first`: the
+    // leave note of exactly that range is changed or deleted; else one
+    // covering the first day may be changed after a question; else a new
+    // number can be filed over the range. Hint 0 always; true when a note
+    // changed (modified).
+    bool EditLeaveNote(RstrPersonC& person, const DateC& first, std::int32_t dayCount);
+    // The grid's formal change command on the person's date: one of the
+    // day's formal changes (the user picks among them) is changed or
+    // deleted, or a new one, starting from the day's activities and their
+    // hours, is filed. True (modified, hint 0) when a note changed; false
+    // after Cancel.
+    bool EditFormalChangeNote(RstrPersonC& person, const DateC& date);
     // Whether a change of the day from the old to the new activities may go
     // on. By the formal-change trigger (0 a tracked new activity, 1 a
     // tracked old one, 2 either, else never) the formal change dialog is

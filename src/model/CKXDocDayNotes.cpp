@@ -193,6 +193,41 @@ bool EditNoteOfRange(RstrPersonC& person, const DateC& first, const DateC& last,
     return true;
 }
 
+
+// Changes or deletes the leave note as the dialog ends; true when it did.
+bool EditExistingLeaveNote(RstrPersonC& person, CLeaveNote& note)
+{
+    const LeaveNumberReply reply = DayUi().EditLeaveNumber(note.GetText(), false);
+    if (reply.end == NoteDialogEnd::Change && !reply.number.empty()) {
+        note.SetText(reply.number);
+        person.GetNotes().SetChanged(true);
+        return true;
+    }
+    if (reply.end == NoteDialogEnd::Delete) {
+        person.GetNotes().Remove(&note);
+        return true;
+    }
+    return false;
+}
+
+// The formal change the user picks among those of the date, or a new one
+// (null); false after Cancel.
+bool ChooseFormalChange(const std::vector<CNote*>& notes, CTrackedChangeNote*& chosen)
+{
+    chosen = nullptr;
+    if (notes.empty())
+        return true;
+    std::vector<std::string> descriptions;
+    for (const CNote* note : notes)
+        descriptions.push_back(note->GetDescription());
+    const NoteChoice choice = DayUi().ChooseNote(descriptions);
+    if (!choice.accepted)
+        return false;
+    if (choice.index && *choice.index < notes.size())
+        chosen = static_cast<CTrackedChangeNote*>(notes[*choice.index]);
+    return true;
+}
+
 }  // namespace
 
 // --- Absence markers -----------------------------------------------------------
@@ -348,6 +383,80 @@ bool CKXDoc::SplitDayActivity(RstrPersonC& person, const DateC& date)
     // The split stands whatever the formal change answers.
     RecordFormalChange(person, day, oldActivities, *edited);
     FinishEdit(DayEdit::Days({&person}));
+    return true;
+}
+
+// --- The grid's note commands ----------------------------------------------------------
+
+bool CKXDoc::EditLeaveNote(RstrPersonC& person, const DateC& first, std::int32_t dayCount)
+{
+    if (!MayChangeActivities())
+        return false;
+    const DateC last = LastDayOf(first, dayCount);
+    CNotes& notes = person.GetNotes();
+    bool changed = false;
+    if (CNote* exact = notes.FindExact(first, last, NoteKind::LeaveNote)) {
+        changed = EditExistingLeaveNote(person, static_cast<CLeaveNote&>(*exact));
+    } else if (CNote* covering = notes.FindCovering(first, NoteKind::LeaveNote)) {
+        auto& note = static_cast<CLeaveNote&>(*covering);
+        const Answer answer = MessageUi().AskYesNo(fmt::sprintf(
+            "An existing leave note has been found for the dates %s to %s.You cannot add another number. "
+            "Do you wish to change the existing number?",
+            note.GetStartDate().GetText(), note.GetEndDate().GetText()));
+        if (answer == Answer::Yes)
+            changed = EditExistingLeaveNote(person, note);
+    } else {
+        const LeaveNumberReply reply = DayUi().EditLeaveNumber(std::string(), false);
+        if (reply.end == NoteDialogEnd::Add && !reply.number.empty()) {
+            notes.Add(std::make_unique<CLeaveNote>(first, last, reply.number));
+            changed = true;
+        }
+    }
+    // The views hear of the dialog's end even when no note changed.
+    if (changed)
+        FinishEdit(DayEdit::Notes());
+    else
+        UpdateAllViews(UpdateHint::DaysChanged);
+    return changed;
+}
+
+bool CKXDoc::EditFormalChangeNote(RstrPersonC& person, const DateC& date)
+{
+    if (!MayChangeActivities())
+        return false;
+    const std::int32_t day = date.DaysSince(settings_.startDate);
+    if (!date.IsSet() || day < 0 || day >= person.GetDayCount())
+        return false;
+    CTrackedChangeNote* existing = nullptr;
+    if (!ChooseFormalChange(person.GetNotes().GetCovering(date, NoteKind::TrackedChange), existing))
+        return false;
+
+    // A new formal change starts from the day as it stands.
+    CTrackedChangeNote fresh;
+    if (existing == nullptr) {
+        const std::vector<ActivityType> activities = ReplacedActivities(person, day);
+        fresh.SetDate(date);
+        fresh.SetOldActivities(JoinCodes(activities));
+        fresh.SetHoursChange(SumOfDurations(activities));
+    }
+    CTrackedChangeNote& note = existing != nullptr ? *existing : fresh;
+    const FormalChangeEditReply reply =
+        DayUi().EditFormalChange(note.GetHoursChange(), note.GetComment(), existing != nullptr);
+    const bool writes = (reply.end == NoteDialogEnd::Add && existing == nullptr) ||
+                        (reply.end == NoteDialogEnd::Change && existing != nullptr);
+    if (writes) {
+        note.SetHoursChange(reply.hoursChange);
+        note.SetComment(reply.comment);
+        if (existing == nullptr)
+            person.GetNotes().Add(std::make_unique<CTrackedChangeNote>(fresh));
+        else
+            person.GetNotes().SetChanged(true);
+    } else if (reply.end == NoteDialogEnd::Delete && existing != nullptr) {
+        person.GetNotes().Remove(existing);
+    } else {
+        return false;
+    }
+    FinishEdit(DayEdit::Notes());
     return true;
 }
 

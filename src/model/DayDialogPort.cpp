@@ -33,6 +33,11 @@ public:
         PrintUnanswered("Choose Note");
         return {};
     }
+    bool EditActivityChange(ActivityChangeForm& form) override
+    {
+        PrintUnanswered(form.revert ? "Revert Activity" : "Change Activity");
+        return false;
+    }
     std::optional<std::vector<ActivityType>> EditDayActivities(const std::vector<ActivityType>&) override
     {
         PrintUnanswered("Change Activity");

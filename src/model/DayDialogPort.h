@@ -62,6 +62,21 @@ struct NoteChoice {
     std::optional<std::size_t> index;
 };
 
+// The "Change Activity" or "Revert Activity" dialog of the grid as a form:
+// the opener fills it, the dialog hands it back after OK with what the user
+// chose; the opener checks it.
+struct ActivityChangeForm {
+    bool revert = false;     // the title "Revert Activity"; else "Change Activity"
+    std::string groupName;   // the person picked from the tree: the group's name
+    std::string personName;  // and the person's (a group item gives no person)
+    std::string startText;   // the first and last day as date texts
+    std::string endText;
+    // In: the type shown first. Out: the name of the type picked from the
+    // list; empty when the text was typed and names no entry of it.
+    std::string typeName;
+    bool automaticRelief = false;  // "Automatically apply relief"
+};
+
 // The dialogs of editing days: notes, leave numbers, formal changes, the
 // timed pieces of a day and the relief run's confirmation.
 class DayDialogPort {
@@ -87,6 +102,9 @@ public:
                                                    bool existing) = 0;
     // The "Choose Note" dialog on the descriptions of the notes offered.
     virtual NoteChoice ChooseNote(const std::vector<std::string>& descriptions) = 0;
+    // The grid's "Change Activity" or "Revert Activity" dialog on the form;
+    // true after OK, with the form as the user left it.
+    virtual bool EditActivityChange(ActivityChangeForm& form) = 0;
     // The "Change Activity" dialog on the timed pieces of one day: the
     // pieces as edited after OK, none after Cancel.
     virtual std::optional<std::vector<ActivityType>> EditDayActivities(

@@ -4,7 +4,7 @@
 
 namespace korvex {
 
-ProgramUi::ProgramUi(CKXApp& app) : environment_(app)
+ProgramUi::ProgramUi(CKXApp& app, const CKXDoc& document) : days_(document), environment_(app)
 {
     InstallMessageUi(&messages_);
     InstallDayUi(&days_);

@@ -9,13 +9,14 @@
 namespace korvex {
 
 class CKXApp;
+class CKXDoc;
 
 // The program's UI port: the real dialogs of every area (messages, day
 // dialogs, people, environment, reports), installed while it lives and
 // replaced by the areas' refusing fallbacks when it goes.
 class ProgramUi {
 public:
-    explicit ProgramUi(CKXApp& app);
+    ProgramUi(CKXApp& app, const CKXDoc& document);
     ~ProgramUi();
     ProgramUi(const ProgramUi&) = delete;
     ProgramUi& operator=(const ProgramUi&) = delete;

@@ -14,12 +14,16 @@
 #include "dialogs/NoteEndButtons.h"
 #include "dialogs/NoteListChooserD.h"
 #include "dialogs/QtDayDialogs.h"
+#include "dialogs/RstrLDlg.h"
 #include "model/ActivityTypeTable.h"
+#include "model/CKXDoc.h"
 #include "platform/Clock.h"
+#include "support/CKXDocTestAccess.h"
 #include "support/ModalDriver.h"
 #include "support/SharedTables.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -300,7 +304,8 @@ TEST_F(DayDialogsTest, SplitDayAddsChangesAndDeletesPiecesOnItsCopy)
 
 TEST_F(DayDialogsTest, CancelledSplitDayHandsNothingBack)
 {
-    QtDayDialogs dialogs;
+    CKXDoc document;
+    QtDayDialogs dialogs(document);
     test::WhenDialogShows drive([](QDialog& dialog) {
         auto& split = static_cast<CActSplitD&>(dialog);
         split.SetPieceEditor([](const ActivityType*) { return *FindActivityTypeByCode("N"); });
@@ -358,7 +363,8 @@ TEST_F(DayDialogsTest, ChooseNoteListsSortedAndAnswersWithTheOfferedIndex)
 
 TEST_F(DayDialogsTest, ThePortRunsTheNoteDialogModallyAndHandsItsTextBack)
 {
-    QtDayDialogs dialogs;
+    CKXDoc document;
+    QtDayDialogs dialogs(document);
     test::WhenDialogShows drive([](QDialog& dialog) {
         auto& note = static_cast<CNoteDlg&>(dialog);
         QTest::keyClicks(&note.NoteField(), "Sick");
@@ -367,6 +373,62 @@ TEST_F(DayDialogsTest, ThePortRunsTheNoteDialogModallyAndHandsItsTextBack)
     const RosterNoteReply reply = dialogs.EditRosterNote(DateC(2014, 6, 3), DateC(2014, 6, 4), "", false);
     EXPECT_EQ(reply.end, NoteDialogEnd::Add);
     EXPECT_EQ(reply.text, "Sick");
+}
+
+// --- Change and revert --------------------------------------------------------------------
+
+TEST_F(DayDialogsTest, ChangeDialogListsThePeopleAndHandsBackWhatWasPicked)
+{
+    CKXDoc document;
+    CKXDocTestAccess::AddGroup(document, "Red", {"Ann", "Bob"}, 10, DayCodeC(1));
+    CKXDocTestAccess::AddGroup(document, "Blue", {"Cid"}, 10, DayCodeC(1));
+    ActivityChangeForm form;
+    form.groupName = "Red";
+    form.personName = "Bob";
+    form.startText = "03/06/2014";
+    form.endText = "05/06/2014";
+    form.typeName = "Night";
+    RstrLDlg dialog(form, document);
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "Change Activity");
+    QTreeWidget& tree = dialog.PeopleTree();
+    ASSERT_EQ(tree.topLevelItemCount(), 2);
+    EXPECT_EQ(tree.topLevelItem(1)->child(0)->text(0).toStdString(), "Cid");
+    ASSERT_NE(tree.currentItem(), nullptr);
+    EXPECT_EQ(tree.currentItem()->text(0).toStdString(), "Bob");
+    EXPECT_EQ(dialog.TypeBox().currentText().toStdString(), "Night");
+
+    tree.setCurrentItem(tree.topLevelItem(1)->child(0));
+    dialog.EndField().setText(QStringLiteral("09/06/2014"));
+    dialog.ReliefBox().setChecked(true);
+    ActivityChangeForm picked = dialog.Form();
+    EXPECT_EQ(picked.groupName, "Blue");
+    EXPECT_EQ(picked.personName, "Cid");
+    EXPECT_EQ(picked.startText, "03/06/2014");
+    EXPECT_EQ(picked.endText, "09/06/2014");
+    EXPECT_EQ(picked.typeName, "Night");
+    EXPECT_TRUE(picked.automaticRelief);
+
+    // A group item names no person; a type typed but not in the list is none.
+    tree.setCurrentItem(tree.topLevelItem(0));
+    dialog.TypeBox().setEditText(QStringLiteral("Nigh"));
+    picked = dialog.Form();
+    EXPECT_EQ(picked.groupName, "");
+    EXPECT_EQ(picked.personName, "Red");
+    EXPECT_EQ(picked.typeName, "");
+}
+
+TEST_F(DayDialogsTest, RevertDialogDiffersOnlyInItsTitleAndEmptyNamesSelectNobody)
+{
+    CKXDoc document;
+    CKXDocTestAccess::AddGroup(document, "Red", {"Ann"}, 10, DayCodeC(1));
+    ActivityChangeForm form;
+    form.revert = true;
+    form.personName = "Ann";
+    RstrLDlg dialog(form, document);
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "Revert Activity");
+    EXPECT_TRUE(dialog.PeopleTree().selectedItems().isEmpty());
+    EXPECT_EQ(dialog.Form().personName, "Ann") << "the names stay as preset until an item is picked";
+    EXPECT_EQ(dialog.TypeBox().currentIndex(), 0) << "no preset type: the first entry";
 }
 
 }  // namespace

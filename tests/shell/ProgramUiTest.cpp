@@ -1,6 +1,7 @@
 // The program's UI port: while it lives no area of the port is left on its
 // refusing fallback, and when it goes every area refuses again.
 
+#include "model/CKXDoc.h"
 #include "model/UiPort.h"
 #include "shell/CKXApp.h"
 #include "shell/ProgramUi.h"
@@ -26,8 +27,9 @@ TEST(ProgramUiTest, InstallsARealDialogForEveryAreaOfThePort)
     const std::vector<const void*> fallbacks = InstalledAreas();
     const std::vector<std::string> names = {"messages", "day dialogs", "people", "environment", "reports"};
     CKXApp app;
+    CKXDoc document;
     {
-        ProgramUi ui(app);
+        ProgramUi ui(app, document);
         const std::vector<const void*> installed = InstalledAreas();
         for (std::size_t i = 0; i < names.size(); ++i)
             EXPECT_NE(installed[i], fallbacks[i]) << names[i] << " is left on its refusing fallback";

@@ -109,6 +109,16 @@ NoteChoice ScriptedUi::ChooseNote(const std::vector<std::string>& descriptions)
     return NextReply(noteChoices_, "choosenote", shown);
 }
 
+bool ScriptedUi::EditActivityChange(ActivityChangeForm& form)
+{
+    const std::string shown = fmt::format("{}: {}/{} {} - {} {}", form.revert ? "Revert Activity" : "Change Activity",
+                                          form.groupName, form.personName, form.startText, form.endText,
+                                          form.typeName);
+    log_.push_back({"activitychange", shown});
+    const ActivityChangeReply reply = NextReply(activityChanges_, "activitychange", shown);
+    return reply ? reply(form) : false;
+}
+
 std::optional<std::vector<ActivityType>> ScriptedUi::EditDayActivities(
     const std::vector<ActivityType>& pieces)
 {

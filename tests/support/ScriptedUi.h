@@ -43,6 +43,10 @@ public:
     void ScriptFormalChange(FormalChangeReply reply) { formalChanges_.push_back(std::move(reply)); }
     void ScriptFormalChangeEdit(FormalChangeEditReply reply) { formalChangeEdits_.push_back(std::move(reply)); }
     void ScriptNoteChoice(NoteChoice reply) { noteChoices_.push_back(reply); }
+    // The change dialog's end: the function edits the form as the user
+    // would and answers whether OK was pressed.
+    using ActivityChangeReply = std::function<bool(ActivityChangeForm&)>;
+    void ScriptActivityChange(ActivityChangeReply reply) { activityChanges_.push_back(std::move(reply)); }
     // None: the dialog is cancelled.
     void ScriptDayActivities(std::optional<std::vector<ActivityType>> reply)
     {
@@ -70,7 +74,7 @@ public:
     bool AllDialogsUsed() const
     {
         return rosterNotes_.empty() && leaveNumbers_.empty() && formalChanges_.empty() &&
-               formalChangeEdits_.empty() && noteChoices_.empty() &&
+               formalChangeEdits_.empty() && noteChoices_.empty() && activityChanges_.empty() &&
                dayActivities_.empty() && rosterPeriods_.empty() && totalsItems_.empty() &&
                replacements_.empty() && logins_.empty() && passwordChanges_.empty() &&
                rosterProperties_.empty();
@@ -95,6 +99,8 @@ public:
                                            bool existing) override;
     // Kind "choosenote", the descriptions joined by " | ".
     NoteChoice ChooseNote(const std::vector<std::string>& descriptions) override;
+    // Kind "activitychange", text "<title>: <group>/<person> <start> - <end> <type>".
+    bool EditActivityChange(ActivityChangeForm& form) override;
     // Kind "dayactivities", text the pieces' codes joined by ",".
     std::optional<std::vector<ActivityType>> EditDayActivities(
         const std::vector<ActivityType>& pieces) override;
@@ -124,6 +130,7 @@ private:
     std::deque<FormalChangeReply> formalChanges_;
     std::deque<FormalChangeEditReply> formalChangeEdits_;
     std::deque<NoteChoice> noteChoices_;
+    std::deque<ActivityChangeReply> activityChanges_;
     struct DayActivitiesReply {
         bool accepted = false;
         std::vector<ActivityType> pieces;
