@@ -82,6 +82,10 @@ bool CKXApp::Login(std::string_view accountName, std::string_view startupAccount
         }
     }
 
+    // Login As reads the password file again: users added or changed since
+    // start-up (by korvex-passwd or another instance) can log in.
+    if (accountName.empty() && startupAccount.empty())
+        database.Reload();
     LoginEntry entry;
     while (PeopleUi().AskLogin(entry)) {
         CLoginUser* user = database.Authenticate(entry.user, entry.password);

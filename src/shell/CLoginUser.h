@@ -33,6 +33,8 @@ public:
     // The stored form of the password, empty for none.
     const std::string& GetPasswordHash() const { return passwordHash_; }
     bool HasPassword() const { return !passwordHash_.empty(); }
+    // The stored form as read from the password file.
+    void SetPasswordHash(std::string hash) { passwordHash_ = std::move(hash); }
     // A new password, hashed at the cost; an empty text leaves none. False,
     // with the password unchanged, when it cannot be hashed.
     bool SetPassword(std::string_view text, PasswordHashCost cost = PasswordHashCost::Interactive());

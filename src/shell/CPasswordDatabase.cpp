@@ -5,6 +5,7 @@
 #include "model/PeoplePort.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
+#include "platform/FileDescriptor.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextUtil.h"
 #include "shell/PasswordFile.h"
@@ -17,6 +18,10 @@
 #include <istream>
 #include <optional>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace korvex {
 
@@ -86,6 +91,33 @@ std::string MissingFileMessage(const std::filesystem::path& file)
                        kCannotOpen, file.string(), ShellWord(file.string()));
 }
 
+// An exclusive lock on a folder, held while the object lives; a writer
+// that holds it long is waited for a few seconds, then Held is false.
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder)
+        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        constexpr int kTries = 50;
+        constexpr useconds_t kPause = 100000;
+        for (int attempt = 0; fd_.Get() >= 0 && attempt < kTries; ++attempt) {
+            if (::flock(fd_.Get(), LOCK_EX | LOCK_NB) == 0) {
+                held_ = true;
+                return;
+            }
+            if (errno != EWOULDBLOCK)
+                return;
+            ::usleep(kPause);
+        }
+    }
+
+    bool Held() const { return held_; }
+
+private:
+    FileDescriptor fd_;
+    bool held_ = false;
+};
+
 }  // namespace
 
 CPasswordDatabase::CPasswordDatabase(std::filesystem::path file, PasswordHashCost cost)
@@ -111,6 +143,7 @@ void CPasswordDatabase::Load()
         Clear();
         EndProgram(kCorrupted);
     }
+    base_ = Snapshot();
 }
 
 bool CPasswordDatabase::ReadLines(std::istream& in)
@@ -171,48 +204,170 @@ bool CPasswordDatabase::ReadUserLine(std::string_view line, const std::vector<st
 
 std::string CPasswordDatabase::RenderFile(std::string& problem) const
 {
+    return RenderLogins(Snapshot(), problem);
+}
+
+std::string CPasswordDatabase::RenderLogins(const StoredLogins& logins, std::string& problem)
+{
     problem.clear();
     std::string groupLines;
     std::string userLines;
-    for (const std::unique_ptr<CLoginGroup>& group : groups_) {
-        problem = CheckGroupNameEntry(group->GetName());
+    for (const StoredGroup& group : logins) {
+        problem = CheckGroupNameEntry(group.name);
         if (!problem.empty())
             return {};
-        groupLines += CheckedLine(GroupLineText(group->GetName(), group->GetRights()));
-        for (const std::unique_ptr<CLoginUser>& user : group->GetUsers()) {
-            problem = CheckUserNameEntry(user->GetName(), group->GetName());
-            if (problem.empty() && user->HasPassword() && !IsPasswordHash(user->GetPasswordHash()))
+        groupLines += CheckedLine(GroupLineText(group.name, group.rights));
+        for (const StoredUser& user : group.users) {
+            problem = CheckUserNameEntry(user.name, group.name);
+            if (problem.empty() && !user.passwordHash.empty() && !IsPasswordHash(user.passwordHash))
                 problem = "A password is not stored in its hashed form.";
             if (!problem.empty())
                 return {};
-            const std::string_view field = user->HasPassword() ? std::string_view(user->GetPasswordHash())
-                                                               : kNoPasswordField;
-            userLines += CheckedLine(
-                UserLineText(user->GetName(), field, group->GetName(), user->AcceptsWindowsAuthentication()));
+            const std::string_view field =
+                !user.passwordHash.empty() ? std::string_view(user.passwordHash) : kNoPasswordField;
+            userLines += CheckedLine(UserLineText(user.name, field, group.name, user.acceptsWindowsAuth));
         }
     }
     return std::string(kGroupsHeader) + "\n" + groupLines + std::string(kUsersHeader) + "\n" + userLines;
 }
 
+StoredLogins CPasswordDatabase::Snapshot() const
+{
+    StoredLogins logins;
+    for (const std::unique_ptr<CLoginGroup>& group : groups_) {
+        StoredGroup& stored = logins.emplace_back(StoredGroup {group->GetName(), group->GetRights(), {}});
+        for (const std::unique_ptr<CLoginUser>& user : group->GetUsers())
+            stored.users.push_back({user->GetName(), user->GetPasswordHash(), user->AcceptsWindowsAuthentication()});
+    }
+    return logins;
+}
+
+std::optional<StoredLogins> CPasswordDatabase::ReadCurrentFile() const
+{
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file_, error)))
+        return StoredLogins {};
+    std::unique_ptr<std::istream> in = OpenPasswordFile(file_);
+    if (!in)
+        return std::nullopt;
+    CPasswordDatabase current(file_, cost_);
+    if (!current.ReadLines(*in) || in->bad())
+        return std::nullopt;
+    return current.Snapshot();
+}
+
 bool CPasswordDatabase::Save()
 {
     std::string problem;
-    const std::string text = RenderFile(problem);
+    RenderFile(problem);
     if (!problem.empty()) {
         ShowMessageF("The password file was not saved: %s", problem);
         return false;
     }
     for (;;) {
-        try {
-            AtomicFile file(file_);
-            file.Write(text);
-            file.Commit();
-            return true;
-        } catch (const AtomicFileError&) {
-            if (MessageUi().AskRetryCancel(kCannotSave) != Answer::Retry)
+        if (std::optional<bool> saved = SaveMerged()) {
+            if (!*saved)
                 return false;
+            base_ = Snapshot();
+            return true;
+        }
+        if (MessageUi().AskRetryCancel(kCannotSave) != Answer::Retry)
+            return false;
+    }
+}
+
+std::optional<bool> CPasswordDatabase::SaveMerged() const
+{
+    // One writer at a time: the file is read again and written back under
+    // an exclusive lock on its folder, which renaming the file over itself
+    // does not drop.
+    const FolderLock lock(file_.parent_path().empty() ? std::filesystem::path(".") : file_.parent_path());
+    if (!lock.Held())
+        return std::nullopt;
+    const std::optional<StoredLogins> current = ReadCurrentFile();
+    if (!current) {
+        ShowMessageF("The password file %s cannot be read back; it was not saved.", file_.string());
+        return false;
+    }
+    std::string problem;
+    const std::string text = RenderLogins(MergeLoginChanges(*current, base_, Snapshot()), problem);
+    if (!problem.empty()) {
+        ShowMessageF("The password file was not saved: %s", problem);
+        return false;
+    }
+    try {
+        AtomicFile file(file_);
+        // Who may read the users and their password hashes: the owner only.
+        file.SetNewFileMode(0600);
+        file.Write(text);
+        file.Commit();
+    } catch (const AtomicFileError&) {
+        return std::nullopt;
+    }
+    return true;
+}
+
+bool CPasswordDatabase::Reload()
+{
+    std::unique_ptr<std::istream> in = OpenPasswordFile(file_);
+    CPasswordDatabase fresh(file_, cost_);
+    if (!in || !fresh.ReadLines(*in) || in->bad()) {
+        ShowMessageF("The password file %s cannot be read again; the users read before stay in use.",
+                     file_.string());
+        return false;
+    }
+    // Groups and users keep their objects where the file still holds them,
+    // so the logged-in user stays valid; the others are kept aside, unlisted.
+    std::vector<std::unique_ptr<CLoginGroup>> groups;
+    for (const std::unique_ptr<CLoginGroup>& read : fresh.groups_) {
+        std::unique_ptr<CLoginGroup> group = TakeGroup(read->GetName());
+        if (group == nullptr)
+            group = std::make_unique<CLoginGroup>(read->GetName(), read->GetRights());
+        group->SetRights(read->GetRights());
+        groups.push_back(std::move(group));
+    }
+    std::vector<std::unique_ptr<CLoginUser>> users;
+    for (const std::unique_ptr<CLoginGroup>& group : groups) {
+        while (!group->GetUsers().empty())
+            users.push_back(group->RemoveUser(group->GetUsers().front()->GetName()));
+    }
+    for (std::unique_ptr<CLoginGroup>& gone : groups_) {
+        while (!gone->GetUsers().empty())
+            users.push_back(gone->RemoveUser(gone->GetUsers().front()->GetName()));
+        setAside_.push_back(std::move(gone));
+    }
+    groups_ = std::move(groups);
+    for (std::size_t g = 0; g < fresh.groups_.size(); ++g) {
+        for (const std::unique_ptr<CLoginUser>& read : fresh.groups_[g]->GetUsers()) {
+            const auto kept = std::find_if(users.begin(), users.end(), [&read](const std::unique_ptr<CLoginUser>& user) {
+                return user != nullptr && SameUserName(user->GetName(), read->GetName());
+            });
+            std::unique_ptr<CLoginUser> user =
+                kept != users.end() ? std::move(*kept)
+                                    : std::make_unique<CLoginUser>(read->GetName(), std::string(), false);
+            user->SetPasswordHash(read->GetPasswordHash());
+            user->SetAcceptsWindowsAuthentication(read->AcceptsWindowsAuthentication());
+            groups_[g]->AddUser(std::move(user));
         }
     }
+    for (std::unique_ptr<CLoginUser>& user : users) {
+        if (user != nullptr)
+            setAsideUsers_.push_back(std::move(user));
+    }
+    base_ = Snapshot();
+    return true;
+}
+
+std::unique_ptr<CLoginGroup> CPasswordDatabase::TakeGroup(std::string_view name)
+{
+    const auto found = std::find_if(groups_.begin(), groups_.end(), [name](const std::unique_ptr<CLoginGroup>& group) {
+        return group != nullptr && group->GetName() == name;
+    });
+    if (found == groups_.end())
+        return nullptr;
+    std::unique_ptr<CLoginGroup> group = std::move(*found);
+    groups_.erase(found);
+    return group;
 }
 
 CLoginGroup* CPasswordDatabase::FindGroup(std::string_view name) const

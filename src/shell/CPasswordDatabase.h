@@ -3,9 +3,11 @@
 #include "shell/CLoginGroup.h"
 #include "shell/CLoginUser.h"
 #include "shell/PasswordHash.h"
+#include "shell/StoredLogins.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,15 +37,29 @@ public:
     // throws ProgramExit with exit code 1. Users naming a group that does not
     // exist (yet) are left out silently.
     void Load();
-    // Writes the whole file through a temporary file and rename. When it
-    // cannot be written the user is asked "Unable to save password file, may
-    // be open by another process." (Retry or Cancel). False, with the file as
-    // it was, on Cancel and when a name or password in memory could not be
-    // read back from the file (said in a message).
+    // Writes the file through a temporary file and rename, under an
+    // exclusive lock on its folder: the file is read again and written back
+    // as it is now with only the changes made here since it was loaded or
+    // last saved (MergeLoginChanges), so two writers never undo each other.
+    // A new file is readable by its owner only (0600); an existing one keeps
+    // its mode. When it cannot be written (or the lock is not had within a
+    // few seconds) the user is asked "Unable to save password file, may be
+    // open by another process." (Retry or Cancel). False, with the file as
+    // it was, on Cancel, when the file on disk cannot be read back, and when
+    // a name or password could not be read back from the file (said in a
+    // message).
     bool Save();
-    // The file's text as Save writes it; empty with the message when a name
+    // Reads the file again in place of what is held, keeping the objects of
+    // the groups and users it still holds (a user logged in stays valid;
+    // the ones it no longer holds are kept aside, unlisted, until the
+    // database goes). False, with a message and nothing changed, when the
+    // file cannot be read or is damaged.
+    bool Reload();
+    // The file's text of what is held; empty with the message when a name
     // or password could not be written.
     std::string RenderFile(std::string& problem) const;
+    // The groups and users held, as plain values.
+    StoredLogins Snapshot() const;
 
     const std::vector<std::unique_ptr<CLoginGroup>>& GetGroups() const { return groups_; }
     // The group of exactly that name; null for none.
@@ -81,9 +97,24 @@ private:
     bool ReadGroupLine(std::string_view line, const std::vector<std::string_view>& fields);
     bool ReadUserLine(std::string_view line, const std::vector<std::string_view>& fields);
 
+    static std::string RenderLogins(const StoredLogins& logins, std::string& problem);
+    // The file as it is now; no groups when it does not exist, none when it
+    // cannot be read or is damaged.
+    std::optional<StoredLogins> ReadCurrentFile() const;
+    // One try of Save's write: none when the file or its lock could not be
+    // had (Save asks Retry or Cancel), false after a message.
+    std::optional<bool> SaveMerged() const;
+    std::unique_ptr<CLoginGroup> TakeGroup(std::string_view name);
+
     std::filesystem::path file_;
     PasswordHashCost cost_;
     std::vector<std::unique_ptr<CLoginGroup>> groups_;
+    // What the file held when loaded or last saved by this database.
+    StoredLogins base_;
+    // Groups and users a reload no longer lists, kept for whoever still
+    // refers to them.
+    std::vector<std::unique_ptr<CLoginGroup>> setAside_;
+    std::vector<std::unique_ptr<CLoginUser>> setAsideUsers_;
 };
 
 // The one password database of the program, made and loaded (Load, which may

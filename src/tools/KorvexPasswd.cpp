@@ -33,20 +33,24 @@ constexpr const char* kUsageText =
     "\n"
     "commands:\n"
     "  create GROUP USER        a new password file: GROUP with every right, USER in it\n"
-    "  add USER GROUP [--windows]\n"
+    "  add USER GROUP [--windows] [--empty]\n"
     "                           adds USER to the existing GROUP; with --windows the\n"
     "                           account of that name logs in without a password\n"
-    "  reset USER               gives USER a new password\n"
+    "  reset USER [--empty]     gives USER a new password\n"
     "  group GROUP RIGHTS       adds GROUP with the rights word RIGHTS (decimal, or\n"
     "                           hexadecimal after 0x); no password is read\n"
     "\n"
-    "The password is read from standard input (one line). The file is passwd.txt\n"
-    "beside the program unless --file names another.\n";
+    "The password is read from standard input (one line). An empty password is\n"
+    "refused: with --empty, add and reset read none and leave USER without a\n"
+    "password, so that anybody can log in as USER with an empty password field.\n"
+    "create always needs one. The file is passwd.txt beside the program unless\n"
+    "--file names another; a new file is readable by its owner only.\n";
 
 struct Arguments {
     std::filesystem::path file;
     std::vector<std::string> words;
     bool windows = false;
+    bool emptyPassword = false;
 };
 
 int Fail(const std::string& text)
@@ -75,6 +79,8 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& prob
             arguments.file = argv[i];
         } else if (word == "--windows") {
             arguments.windows = true;
+        } else if (word == "--empty") {
+            arguments.emptyPassword = true;
         } else if (word.size() > 1 && word[0] == '-') {
             problem = "unknown option " + word;
             return std::nullopt;
@@ -148,13 +154,23 @@ std::optional<std::string> ReadPassword(std::string& problem)
     return password;
 }
 
-// Sets the password read from standard input; the message on failure.
-std::string SetPasswordFromInput(const CPasswordDatabase& database, CLoginUser& user)
+// Sets the password read from standard input, or with `emptyPassword` none
+// (nothing is read); the message on failure. An empty password read is
+// refused: it would let anybody log in as the user.
+std::string SetPasswordFromInput(const CPasswordDatabase& database, CLoginUser& user, bool emptyPassword)
 {
+    if (emptyPassword) {
+        user.SetPassword({});
+        return {};
+    }
     std::string problem;
     std::optional<std::string> password = ReadPassword(problem);
     if (!password)
         return problem;
+    if (password->empty())
+        return fmt::sprintf("an empty password is refused: anybody could log in as %s (give --empty to "
+                            "leave %s without a password)",
+                            user.GetName(), user.GetName());
     problem = CheckPasswordEntry(*password);
     if (problem.empty() && !database.SetUserPassword(user, *password))
         problem = "the password could not be hashed";
@@ -194,13 +210,14 @@ int Create(CPasswordDatabase& database, const std::string& group, const std::str
         return Fail(problem);
     CLoginGroup& added = database.AddGroup(std::make_unique<CLoginGroup>(group, kAllUserRights));
     CLoginUser& administrator = added.AddUser(std::make_unique<CLoginUser>(user, std::string(), false));
-    if (std::string problem = SetPasswordFromInput(database, administrator); !problem.empty())
+    if (std::string problem = SetPasswordFromInput(database, administrator, false); !problem.empty())
         return Fail(problem);
     return Save(database, fmt::sprintf("created %s: group %s with every right, user %s",
                                        database.GetFile().string(), group, user));
 }
 
-int Add(CPasswordDatabase& database, const std::string& user, const std::string& groupName, bool windows)
+int Add(CPasswordDatabase& database, const std::string& user, const std::string& groupName, bool windows,
+        bool emptyPassword)
 {
     database.Load();
     CLoginGroup* group = database.FindGroup(groupName);
@@ -209,18 +226,18 @@ int Add(CPasswordDatabase& database, const std::string& user, const std::string&
     if (std::string problem = CheckNewUser(database, user, groupName); !problem.empty())
         return Fail(problem);
     CLoginUser& added = group->AddUser(std::make_unique<CLoginUser>(user, std::string(), windows));
-    if (std::string problem = SetPasswordFromInput(database, added); !problem.empty())
+    if (std::string problem = SetPasswordFromInput(database, added, emptyPassword); !problem.empty())
         return Fail(problem);
     return Save(database, fmt::sprintf("added user %s to group %s", user, groupName));
 }
 
-int Reset(CPasswordDatabase& database, const std::string& userName)
+int Reset(CPasswordDatabase& database, const std::string& userName, bool emptyPassword)
 {
     database.Load();
     CLoginUser* user = database.FindUser(userName);
     if (user == nullptr)
         return Fail(fmt::sprintf("there is no user %s", userName));
-    if (std::string problem = SetPasswordFromInput(database, *user); !problem.empty())
+    if (std::string problem = SetPasswordFromInput(database, *user, emptyPassword); !problem.empty())
         return Fail(problem);
     return Save(database, fmt::sprintf("new password for user %s", user->GetName()));
 }
@@ -256,13 +273,15 @@ int Run(const Arguments& arguments)
     const std::string& command = words[0];
     if (arguments.windows && command != "add")
         return Usage("--windows belongs to add");
+    if (arguments.emptyPassword && command != "add" && command != "reset")
+        return Usage("--empty belongs to add and reset");
     CPasswordDatabase database(arguments.file);
     if (command == "create" && words.size() == 3)
         return Create(database, words[1], words[2]);
     if (command == "add" && words.size() == 3)
-        return Add(database, words[1], words[2], arguments.windows);
+        return Add(database, words[1], words[2], arguments.windows, arguments.emptyPassword);
     if (command == "reset" && words.size() == 2)
-        return Reset(database, words[1]);
+        return Reset(database, words[1], arguments.emptyPassword);
     if (command == "group" && words.size() == 3)
         return AddGroup(database, words[1], words[2]);
     return Usage("unknown command or wrong number of names: " + command);

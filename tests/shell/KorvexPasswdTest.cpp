@@ -140,6 +140,49 @@ TEST_F(KorvexPasswdTest, RefusesWhatTheFileCannotHold)
     EXPECT_FALSE(std::filesystem::exists(File()));
 }
 
+TEST_F(KorvexPasswdTest, ANewFileIsTheOwnersAloneAndAnExistingOneKeepsItsMode)
+{
+    ASSERT_EQ(Run({"create", "Admins", "root"}, "pw\n").exitCode, 0);
+    EXPECT_EQ(std::filesystem::status(File()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(File(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                             std::filesystem::perms::group_read);
+    ASSERT_EQ(Run({"add", "anna", "Admins"}, "pw\n").exitCode, 0);
+    EXPECT_EQ(std::filesystem::status(File()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
+}
+
+TEST_F(KorvexPasswdTest, AnEmptyPasswordOnlyWithEmpty)
+{
+    // The first administrator always needs a password: no file is made.
+    ToolRun run = Run({"create", "Admins", "root"}, "\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("an empty password is refused"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    EXPECT_EQ(Run({"create", "Admins", "root", "--empty"}, "").exitCode, 2);
+    EXPECT_FALSE(std::filesystem::exists(File()));
+
+    ASSERT_EQ(Run({"create", "Admins", "root"}, "pw\n").exitCode, 0);
+    const std::string before = test::ReadBytes(File());
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string> {"add", "anna", "Admins"}, std::vector<std::string> {"reset", "root"}}) {
+        SCOPED_TRACE(arguments[0]);
+        run = Run(arguments, "\n");
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("give --empty"), std::string::npos) << run.err;
+        EXPECT_EQ(test::ReadBytes(File()), before);
+    }
+
+    // Asked for: the user has no password, and logs in with an empty one.
+    ASSERT_EQ(Run({"add", "anna", "Admins", "--empty"}, "").exitCode, 0);
+    const auto database = Loaded();
+    ASSERT_NE(database->FindUser("anna"), nullptr);
+    EXPECT_FALSE(database->FindUser("anna")->HasPassword());
+    EXPECT_NE(database->Authenticate("anna", ""), nullptr);
+    EXPECT_NE(database->Authenticate("root", "pw"), nullptr);
+}
+
 TEST_F(KorvexPasswdTest, ADamagedFileIsNotChanged)
 {
     ASSERT_EQ(Run({"create", "Admins", "root"}, "pw\n").exitCode, 0);
