@@ -1,6 +1,7 @@
 #include "model/EnvironmentFile.h"
 
 #include "model/ActivityTypeTable.h"
+#include "model/CActReportDef.h"
 #include "model/CIniFile.h"
 #include "model/CPresentationSettings.h"
 #include "model/FilesSettings.h"
@@ -44,10 +45,7 @@ void SaveReliefSelectorPart(CIniFile& file)
         InstalledSelectorSection().save(file);
 }
 
-// The parts of the environment file. Ranks left out here belong to parts
-// that their owners add:
-//   load 12, save 12  report definition: "ActivityReport"
-// The totals items are read after the colours but written before the fonts.
+// The parts of the environment file. The totals items are read after the colours but written before the fonts.
 const std::vector<EnvironmentSection>& Parts()
 {
     static const std::vector<EnvironmentSection> parts = {
@@ -69,6 +67,8 @@ const std::vector<EnvironmentSection>& Parts()
         {"presentation settings", {"Presentation"}, 10, 10, LoadPresentationSettings,
          SavePresentationSettings},
         {"file paths", {"Files"}, 11, 11, LoadFilesSettings, SaveFilesSettings},
+        {"activity report definition", {"ActivityReport"}, 12, 12, LoadActivityReportSection,
+         SaveActivityReportSection},
         {"report format", {"ReportFormat"}, 13, 13, LoadReportFormat, SaveReportFormat},
     };
     return parts;

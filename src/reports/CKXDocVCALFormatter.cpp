@@ -27,10 +27,10 @@ void CKXDocVCALFormatter::WriteDay(const RstrPersonC& person, std::int32_t day)
         WriteLine("DTSTART:" + FormatUtcStamp(span.start));
         WriteLine("DTEND:" + FormatUtcStamp(span.end));
         if (!activity.description.empty())
-            WriteLine("SUMMARY:" + VcalText(activity.description));
+            WriteLine(VcalTextProperty("SUMMARY", activity.description));
         const std::string note = person.GetNoteText(date);
         if (!note.empty())
-            WriteLine("DESCRIPTION:" + VcalText(note));
+            WriteLine(VcalTextProperty("DESCRIPTION", note));
         WriteLine("END:VEVENT");
     }
 }

@@ -10,9 +10,14 @@ namespace korvex {
 std::string QuoteCsvField(std::string_view text);
 // The fields quoted and joined by commas.
 std::string CsvLine(const std::vector<std::string>& fields);
-// Text for a vCalendar property value, on one line: every line break (CR,
-// LF or the pair) and every other control character becomes a blank, so the
-// text can never end the property and start another one or an event.
+// Text for a vCalendar property value, on one line, so that readers give
+// back the text itself: backslash, ";" and "," get a backslash, every line
+// break (CR, LF or the pair) becomes "\n", and every other control character
+// a blank. The text can never end the property and start another one.
 std::string VcalText(std::string_view text);
+// One vCalendar text property: "NAME:value" with the value as VcalText
+// gives it, the name followed by ";CHARSET=UTF-8" when the text holds
+// anything outside ASCII.
+std::string VcalTextProperty(std::string_view name, std::string_view text);
 
 }  // namespace korvex

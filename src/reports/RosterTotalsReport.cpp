@@ -7,7 +7,7 @@
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
 #include "model/TotalsItemSets.h"
-#include "platform/Utf8.h"
+#include "reports/ReportText.h"
 #include "reports/RtfWriter.h"
 
 #include <fmt/printf.h>
@@ -41,24 +41,6 @@ bool Contains(const PtrArrayC<RstrGroupC>& groups, const RstrPersonC* person)
             return true;
     }
     return false;
-}
-
-// The text cut or padded with blanks to `width` characters (not bytes).
-std::string FitToWidth(std::string_view text, std::size_t width)
-{
-    std::string out;
-    std::size_t pos = 0;
-    std::size_t count = 0;
-    while (pos < text.size() && count < width) {
-        const std::size_t start = pos;
-        char32_t ignored = 0;
-        if (!utf8::DecodeNext(text, pos, ignored))
-            pos = start + 1;
-        out.append(text.substr(start, pos - start));
-        ++count;
-    }
-    out.append(width - count, ' ');
-    return out;
 }
 
 std::vector<RstrPersonC*> PeopleInScope(CKXDoc& document, const RosterTotalsScope& scope)
@@ -141,13 +123,9 @@ ColumnSums AddTotals(const std::vector<PersonTotals>& totals, const std::vector<
     return counts;
 }
 
-double Hours(std::int64_t tenThousandths) { return static_cast<double>(tenThousandths) / 10000.0; }
-
-// A loading up to 1000 is shown as it is, a larger one in hundredths.
-double ShownLoading(std::int32_t loading)
-{
-    return loading <= 1000 ? static_cast<double>(loading) : static_cast<double>(loading) / 100.0;
-}
+// Loadings are held in hundredths of a percent (environments filed in whole
+// percent are converted when read), so every one is shown divided by 100.
+double ShownLoading(std::int32_t loading) { return static_cast<double>(loading) / 100.0; }
 
 std::string BoldRuleParagraph() { return RtfParagraph(RtfBold(RtfRule(kRuleLength))); }
 

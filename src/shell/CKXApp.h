@@ -20,6 +20,7 @@ class QWidget;
 namespace korvex {
 
 class ActivityType;
+struct CActReportDef;
 class CKXDoc;
 class CLoginGroup;
 class CLoginUser;
@@ -98,6 +99,11 @@ public:
     bool MaySaveEnvironment() const;
     bool OpenEnvironment(const std::filesystem::path& file);
     bool SaveEnvironmentAs(const std::filesystem::path& file);
+    // The activity report definition: made current and saved at once to the
+    // environment file (when it has one; a write that fails is reported,
+    // and the definition stays current).
+    void SetReportDefinition(const CActReportDef& definition);
+    const CActReportDef* GetReportDefinition() const;
     // File > Environment > New: the environment file loses its path; the
     // activity types, grades, templates and totals items are emptied.
     void ClearEnvironment();

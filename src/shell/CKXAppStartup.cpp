@@ -5,6 +5,7 @@
 
 #include "base/ErrorLog.h"
 #include "model/ActivityTypeTable.h"
+#include "model/CActReportDef.h"
 #include "model/CKXDoc.h"
 #include "model/EnvironmentFile.h"
 #include "model/FilesSettings.h"
@@ -153,6 +154,23 @@ bool CKXApp::IsOpenRosterEnvironment(const fs::path& file) const
     if (fs::equivalent(file, companion, error))
         return true;
     return fs::weakly_canonical(file, error) == fs::weakly_canonical(companion, error);
+}
+
+void CKXApp::SetReportDefinition(const CActReportDef& definition)
+{
+    korvex::SetReportDefinition(definition);
+    if (environment_.GetPath().empty())
+        return;
+    try {
+        definition.Save(environment_);
+    } catch (const ProfileError& error) {
+        ShowMessageF("%s", error.what());
+    }
+}
+
+const CActReportDef* CKXApp::GetReportDefinition() const
+{
+    return korvex::GetReportDefinition();
 }
 
 void CKXApp::ClearEnvironment()

@@ -2,6 +2,7 @@
 
 #include "engines/ActFilter.h"
 #include "model/ActivityTypeTable.h"
+#include "model/CActReportDef.h"
 #include "model/CIniFile.h"
 #include "model/CPresentationSettings.h"
 #include "model/ColourSetC.h"
@@ -146,6 +147,14 @@ protected:
 // activity to take people off, empty texts.
 void BuildOtherEnvironment()
 {
+    CActReportDef report("default");
+    report.people = {"Ann", "Bob"};
+    report.activities = {"Early", "Long service leave"};
+    report.startDate = DateC(2014, 6, 2);
+    report.endDate = DateC(2014, 6, 29);
+    report.totals = CActReportDef::kTotal | CActReportDef::kWeekend;
+    report.includeOnlyBaseline = true;
+    SetReportDefinition(report);
     ActivityTypes().SetIncludeBreakInTotals(false);
     ActivityType early = MakeType(2, "Early", "E");
     early.startTime = TimeC(6, 0);
@@ -345,7 +354,7 @@ TEST_F(EnvironmentFileTest, NewFileHoldsTheSectionsInSaveOrder)
               (Names {"ActivityTypes", "Grades", "Skills", "Standard", "Standard:1", "Standard:2",
                       "Standard:3", "Korvexs", "Reliefs", "Controls", "Preferencess", "Preferences",
                       "ReliefSelectors", "PrsnTotals", "LineTotals", "ColTotals", "DisplayFonts", "DisplayColors",
-                      "PrintFonts", "PrintColors", "Presentation", "ReportFormat"}));
+                      "PrintFonts", "PrintColors", "Presentation", "ActivityReport", "ReportFormat"}));
 
     ResetEnvironment();
     BuildOtherEnvironment();
@@ -354,7 +363,8 @@ TEST_F(EnvironmentFileTest, NewFileHoldsTheSectionsInSaveOrder)
               (Names {"ActivityTypes", "Grades", "Skills", "Single", "Single:1", "External",
                       "External:1", "External:2", "Korvexs", "Reliefs", "Controls", "Preferencess",
                       "Preferences", "ReliefSelectors", "PrsnTotals", "LineTotals", "ColTotals", "DisplayFonts",
-                      "DisplayColors", "PrintFonts", "PrintColors", "Presentation", "ReportFormat"}));
+                      "DisplayColors", "PrintFonts", "PrintColors", "Presentation", "ActivityReport",
+                      "ReportFormat"}));
 }
 
 TEST_F(EnvironmentFileTest, SectionsThatNameActivityTypesAreReadAfterThemWhereverTheyStand)

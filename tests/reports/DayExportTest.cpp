@@ -2,6 +2,7 @@
 #include "reports/CKXDocCSVFormatter.h"
 #include "reports/CKXDocVCALFormatter.h"
 #include "reports/CalendarStamps.h"
+#include "reports/ExportText.h"
 #include "reports/PersonalRosterExport.h"
 
 #include "model/ActivityTypeTable.h"
@@ -13,6 +14,7 @@
 #include "support/CKXDocTestAccess.h"
 #include "support/FileSizeLimit.h"
 #include "support/PersonDaysTestAccess.h"
+#include "support/PythonCheck.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 #include "support/TempFolder.h"
@@ -180,7 +182,7 @@ TEST_F(DayExportTest, VcalendarEventsInUtcWithNotesKeptOnOneLine)
     EXPECT_EQ(File("cal.vcs"),
               "BEGIN:VCALENDAR\r\nVERSION:1.0\r\n"
               "BEGIN:VEVENT\r\nDTSTART:20140324T060000Z\r\nDTEND:20140324T140000Z\r\n"
-              "SUMMARY:Day shift\r\nDESCRIPTION:Bring keys END:VEVENT\r\nEND:VEVENT\r\n"
+              "SUMMARY:Day shift\r\nDESCRIPTION:Bring keys\\nEND:VEVENT\r\nEND:VEVENT\r\n"
               "BEGIN:VEVENT\r\nDTSTART:20140325T060000Z\r\nDTEND:20140325T140000Z\r\n"
               "SUMMARY:Day shift\r\nEND:VEVENT\r\n"
               "BEGIN:VEVENT\r\nDTSTART:20140325T140000Z\r\nDTEND:20140325T180000Z\r\n"
@@ -190,6 +192,54 @@ TEST_F(DayExportTest, VcalendarEventsInUtcWithNotesKeptOnOneLine)
               "BEGIN:VEVENT\r\nDTSTART:20140326T210000Z\r\nDTEND:20140327T050000Z\r\n"
               "SUMMARY:Night \"late\"\r\nEND:VEVENT\r\n"
               "END:VCALENDAR\r\n");
+}
+
+TEST(VcalTextTest, EscapesWhatEndsAValueAndDeclaresUtf8)
+{
+    struct Case {
+        const char* text;
+        const char* property;
+    };
+    const std::vector<Case> cases = {
+        {"plain", "SUMMARY:plain"},
+        {"a, b; c", "SUMMARY:a\\, b\\; c"},
+        {"back\\slash \\n", "SUMMARY:back\\\\slash \\\\n"},
+        {"one\r\ntwo\nthree\rfour", "SUMMARY:one\\ntwo\\nthree\\nfour"},
+        {"tab\there", "SUMMARY:tab here"},
+        {"Caf\xC3\xA9", "SUMMARY;CHARSET=UTF-8:Caf\xC3\xA9"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(VcalTextProperty("SUMMARY", c.text), c.property) << c.text;
+}
+
+// Ann's note and activity description hold what vCalendar readers take as
+// separators, escapes and line breaks, and letters outside ASCII; a real
+// reader must give back the same texts.
+TEST_F(DayExportTest, VcalendarReaderReadsBackTheNoteAndSummaryUnchanged)
+{
+    if (!test::PythonModuleAvailable("vobject"))
+        GTEST_SKIP() << "python3-vobject is not installed: the vCalendar reader check cannot run";
+    ActivityType* day = GetActivityType(kDay);
+    day->description = "Fr\xC3\xBCh, Tag; \xD0\x94\xD0\xB5\xD0\xBD\xD1\x8C";
+    Set(*ann_, 0, kDay);
+    const std::string note = "Keys, badge; radio \\n not a break\r\nsecond line";
+    ann_->GetNotes().Add(std::make_unique<CDatedText>(kStart, kStart, note));
+    CKXDocVCALFormatter formatter(doc_);
+    const std::vector<const RstrPersonC*> people {ann_};
+    formatter.SetChosenPeople(&people);
+    ASSERT_TRUE(formatter.Export(doc_, folder_.File("read.vcs"), kStart, kStart, true, false, false));
+
+    const std::string script =
+        "import sys, vobject\n"
+        "data = open(sys.argv[1], 'rb').read().decode('utf-8')\n"
+        "event = vobject.readOne(data).vevent\n"
+        "sys.stdout.buffer.write(event.summary.value.encode('utf-8') + b'\\0')\n"
+        "sys.stdout.buffer.write(event.description.value.encode('utf-8'))\n";
+    int status = 0;
+    const std::string read = test::RunPythonScript(script, folder_.File("read.vcs"), status);
+    ASSERT_EQ(status, 0) << read << File("read.vcs");
+    EXPECT_EQ(read, day->description + std::string(1, '\0') + "Keys, badge; radio \\n not a break\nsecond line")
+        << File("read.vcs");
 }
 
 TEST_F(DayExportTest, DaylightSavingChangeDayInBothCalendarFormats)

@@ -72,7 +72,7 @@ protected:
         AddType(kOff, "Off", "O", TimeC(0, 0), 10000);
         AddType(kDay, "Day", "D", TimeC(8, 0), 10000);
         AddType(kNight, "Night", "N", TimeC(10, 0), 15000);
-        AddType(kLong, "Very long name type", "V", TimeC(1, 30), 150);
+        AddType(kLong, "Very long name type", "V", TimeC(1, 30), 500);  // 5 %
         RosterTotalsItems().Load(CIniFile(), false);
         for (const char* name : {"Day", "Night", "Very long name type"})
             RosterTotalsItems().SetShown(name, true);
@@ -165,6 +165,23 @@ TEST_F(RosterTotalsReportTest, OneDayPeriodShowsZeroPerWeek)
         zeros += R"({\b\f2\fs24    0.00})";
     zeros += R"({\b\f2\fs24      0.00}\par})";
     EXPECT_NE(rtf.find(zeros), std::string::npos) << rtf;
+}
+
+// Loadings are held in hundredths of a percent whatever their size: a small
+// one is no whole percent to be shown as it stands.
+TEST_F(RosterTotalsReportTest, EveryLoadingIsShownFromHundredths)
+{
+    struct Case {
+        std::int32_t loading;
+        const char* shown;
+    };
+    for (const Case& c : std::vector<Case> {{500, "   5.00%"}, {999, "   9.99%"}, {1000, "  10.00%"},
+                                            {15000, " 150.00%"}}) {
+        GetActivityType(kLong)->loading = c.loading;
+        const std::string rtf = RosterTotalsReport::BuildReport(doc_, {false, nullptr, ann_}).rtf;
+        EXPECT_NE(rtf.find(std::string("{\\b\\f2\\fs24 ") + c.shown + "     }"), std::string::npos)
+            << c.loading << "\n" << rtf;
+    }
 }
 
 TEST_F(RosterTotalsReportTest, NamesFromTheRosterAreEscaped)

@@ -4,6 +4,7 @@
 #include "engines/ReliefSelectorTable.h"
 #include "engines/SelectorMessages.h"
 #include "model/ActivityTypeTable.h"
+#include "model/CActReportDef.h"
 #include "model/CPresentationSettings.h"
 #include "model/CustomLabels.h"
 #include "model/EnvironmentFile.h"
@@ -41,6 +42,7 @@ void ResetSharedState()
     ResetCustomLabels();
     ResetReservedName();
     ResetReportFormat();
+    ResetReportDefinition();
     ResetFilesSettings();
     ClearErrors();
     profile::ClearCache();
