@@ -335,6 +335,24 @@ const HolEntry* HolTab::NextOfKind()
     return nullptr;
 }
 
+std::vector<HolEntry> HolTab::GetEntries() const
+{
+    std::vector<HolEntry> entries;
+    entries.reserve(entries_.size());
+    for (const std::unique_ptr<HolEntry>& entry : entries_)
+        entries.push_back(*entry);
+    return entries;
+}
+
+void HolTab::ReplaceEntries(const std::vector<HolEntry>& entries)
+{
+    Clear();
+    for (const HolEntry& entry : entries)
+        AddEntry(entry, false);
+    Sort();
+    RebuildIndex();
+}
+
 void HolTab::RemoveKind(std::int32_t kind)
 {
     DropHolidayCache();
@@ -707,6 +725,16 @@ bool IsValidEventDate(int year, int month, int day)
         return false;
     // Every-year dates may fall on 29 February.
     return day <= DateC::DaysInMonth(year == 0 ? kLeapYearFromJanuary : year, month);
+}
+
+std::string EventDateText(std::int32_t dateKey)
+{
+    const int year = dateKey / 10000;
+    const int month = dateKey / 100 % 100;
+    const int day = dateKey % 100;
+    if (dateKey < 10001)
+        return fmt::sprintf("%02d/%02d", day, month);
+    return fmt::sprintf("%02d/%02d/%04d", day, month, year);
 }
 
 std::string ValidateHolidayName(std::string_view name)

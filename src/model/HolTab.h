@@ -62,6 +62,11 @@ public:
     const HolEntry* FirstOfKind(std::int32_t kind);
     const HolEntry* NextOfKind();
 
+    // Copies of every entry in table order (an editing dialog's copy).
+    std::vector<HolEntry> GetEntries() const;
+    // The table becomes exactly these entries, sorted and indexed.
+    void ReplaceEntries(const std::vector<HolEntry>& entries);
+
     // Delete every entry of the kind (or every entry), then rebuild the index.
     void RemoveKind(std::int32_t kind);
     void Clear();
@@ -163,6 +168,10 @@ bool ParseEventDate(std::string_view text, int& year, int& month, int& day);
 // year 0, month 1..12 and a day of that month (29 February included); else a
 // calendar date of the years 1 to 9999.
 bool IsValidEventDate(int year, int month, int day);
+
+// A date key as the events dialog shows it: "dd/mm" for every year, else
+// "dd/mm/yyyy".
+std::string EventDateText(std::int32_t dateKey);
 
 // Why the text cannot be an event name, or a holiday calendar (state), or
 // empty when it can. Names and states are kept inside one profile value, so

@@ -80,6 +80,23 @@ void SavePreferenceSettings(CIniFile& file)
     file.WriteInt(kFlags, "AlwaysApplyPrefs", settings.alwaysApplyPrefs ? 1 : 0);
 }
 
+PreferenceSettingsForm GetPreferenceSettingsForm()
+{
+    const Settings& settings = Current();
+    const ActivityType* type = GetActivityType(settings.prefsUnavAct.GetId());
+    return PreferenceSettingsForm {settings.applyReliefForPrefs, type != nullptr ? type->name : std::string(kNoActivity),
+                                   settings.alwaysApplyPrefs};
+}
+
+void SetPreferenceSettings(const PreferenceSettingsForm& form)
+{
+    Settings& settings = Current();
+    settings.applyReliefForPrefs = form.applyReliefForPrefs;
+    const ActivityType* type = FindActivityTypeByName(form.takeOffActivity);
+    settings.prefsUnavAct = type != nullptr ? DayCodeC(static_cast<std::uint8_t>(type->id)) : DayCodeC::Void();
+    settings.alwaysApplyPrefs = form.alwaysApplyPrefs;
+}
+
 void ResetPreferenceSettings()
 {
     Current() = Settings();

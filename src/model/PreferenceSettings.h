@@ -2,6 +2,7 @@
 
 #include "model/DayCodeC.h"
 
+#include <string>
 
 namespace korvex {
 
@@ -31,6 +32,20 @@ void LoadPreferenceSettings(const CIniFile& file);
 // "Preferences", the name of the activity type whose id is the code's low 7
 // bits, or "null" when no type has that id.
 void SavePreferenceSettings(CIniFile& file);
+
+// What the "Preferences Settings" dialog shows and hands back: the two
+// flags and the name of the activity that takes a person off ("null" when
+// the code names no activity type; empty when none is chosen).
+struct PreferenceSettingsForm {
+    bool applyReliefForPrefs = false;
+    std::string takeOffActivity;
+    bool alwaysApplyPrefs = false;
+};
+// The form of the current settings.
+PreferenceSettingsForm GetPreferenceSettingsForm();
+// The settings take the form's values: the take-off code is the id of the
+// activity type of that name, or the void code when no type has it.
+void SetPreferenceSettings(const PreferenceSettingsForm& form);
 
 // The settings as before any environment is read: the Off code of the
 // current activity types, both flags off, and the custom labels back to

@@ -3,6 +3,7 @@
 #include "model/BackupSettings.h"
 #include "model/CIniFile.h"
 #include "model/RosterApplication.h"
+#include "model/UserRight.h"
 #include "shell/RosterLock.h"
 
 #include <ctime>
@@ -22,6 +23,9 @@ namespace korvex {
 class ActivityType;
 struct CActReportDef;
 class CKXDoc;
+class HolEntry;
+class NamePairC;
+struct PreferenceSettingsForm;
 class CLoginGroup;
 class CLoginUser;
 
@@ -201,6 +205,23 @@ public:
     using NowFunction = std::function<std::time_t()>;
     void SetNowFunction(NowFunction now) { now_ = std::move(now); }
 
+    // --- Events, relief map, preference settings (CKXAppEnvironmentEdits.cpp) ---
+    // Edit > Events... after OK, for a user with right ChangePresentation:
+    // the event table becomes the entries, is written to the profile and
+    // the views are told (update hint 12). False, with a message and
+    // nothing changed, without the right.
+    bool CommitEvents(const std::vector<HolEntry>& entries);
+    // The relief map dialog after OK, for a user with right CreateTemplates:
+    // the map becomes the rows in order (the first 100).
+    bool CommitReliefMap(const std::vector<NamePairC>& rows);
+    // The preference settings dialog after OK, for a user with right
+    // CreateTemplates.
+    bool CommitPreferenceSettings(const PreferenceSettingsForm& form);
+    // After a change of the environment in memory: when the environment is
+    // the open roster's own, the roster is marked modified, since only
+    // saving the roster writes it.
+    void NoteEnvironmentChanged();
+
     // The login group the employee database names for the account: true
     // when it has a position number for it, with the group of exactly that
     // name (null when no group has it); false, with null, when it has none.
@@ -209,6 +230,8 @@ public:
 private:
     void SetCurrentUser(CLoginUser* user);
     bool UserMaySave() const;
+    // True when the current user holds the right; else shows the refusal.
+    bool CheckRight(UserRight right, const char* refusal) const;
     // Takes the lock of the opened roster, or narrows the user to read-only
     // with the message when it cannot be taken.
     void LockOpenedRoster(const std::filesystem::path& roster);

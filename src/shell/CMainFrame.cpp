@@ -173,11 +173,12 @@ void CMainFrame::BuildMenus()
     QAction* exit = fileMenu_->addAction(QStringLiteral("E&xit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
-    AddDisabled(menuBar()->addMenu(QStringLiteral("&Edit")),
-                {QStringLiteral("&Undo\tCtrl+Z"), QString(), QStringLiteral("Cu&t\tCtrl+X"),
-                 QStringLiteral("&Copy\tCtrl+C"), QStringLiteral("&Paste\tCtrl+V"), QString(),
-                 QStringLiteral("&Find Name...\tCtrl+F"), QStringLiteral("&Goto Date..."),
-                 QStringLiteral("&Events..."), QStringLiteral("F&onts/Colors"), QStringLiteral("&Settings...")});
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    AddDisabled(edit, {QStringLiteral("&Undo\tCtrl+Z"), QString(), QStringLiteral("Cu&t\tCtrl+X"),
+                       QStringLiteral("&Copy\tCtrl+C"), QStringLiteral("&Paste\tCtrl+V"), QString(),
+                       QStringLiteral("&Find Name...\tCtrl+F"), QStringLiteral("&Goto Date...")});
+    eventsAction_ = AddAction(edit, QStringLiteral("&Events..."), &CMainFrame::OnEditEvents);
+    AddDisabled(edit, {QStringLiteral("F&onts/Colors"), QStringLiteral("&Settings...")});
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     AddDisabled(view, {QStringLiteral("&Toolbar"), QStringLiteral("&Status Bar")});
     viewGroupMenu_ = view->addMenu(QStringLiteral("View &Group"));
@@ -352,6 +353,7 @@ void CMainFrame::UpdateCommands()
     newAction_->setEnabled(newRosters);
     envOpenAction_->setEnabled((templates || newRosters) && !hasTemplate);
     envSaveAction_->setEnabled(templates && !hasTemplate);
+    eventsAction_->setEnabled(user != nullptr && user->HasRight(UserRight::ChangePresentation));
     const fs::path& path = document_.GetPathName();
     setWindowTitle(QStringLiteral("%1 - Korvex")
                        .arg(path.empty() ? QStringLiteral("Untitled") : QString::fromStdString(path.filename().string())));

@@ -86,6 +86,10 @@ private:
     void OnEnvironmentSave();
     void OnRecentFile();
     void OnViewLineTotals();
+
+    // The environment and administration commands (CMainFrameEnvironment.cpp).
+    void OnEditEvents();
+
     void RememberRecentFile(const std::string& given);
     // Where File > Open and Save As start: the open roster's folder, else
     // that of the roster opened last; empty when there is neither.
@@ -110,6 +114,7 @@ private:
     QAction* closeAction_ = nullptr;
     QAction* envOpenAction_ = nullptr;
     QAction* envSaveAction_ = nullptr;
+    QAction* eventsAction_ = nullptr;
 };
 
 }  // namespace korvex

@@ -1,0 +1,69 @@
+// The application's operations that commit what the environment dialogs
+// hand back: the events, the relief map and the preference settings.
+
+#include "shell/CKXApp.h"
+
+#include "base/ErrorLog.h"
+#include "model/CKXDoc.h"
+#include "model/HolTab.h"
+#include "model/PreferenceSettings.h"
+#include "model/ReliefMap.h"
+#include "shell/CLoginUser.h"
+
+namespace korvex {
+
+namespace {
+
+constexpr const char* kMayNotChangeEvents = "Current user is not permitted to change the events.";
+constexpr const char* kMayNotAlterEnvironment = "Current user is not permitted to alter environment.";
+
+}  // namespace
+
+bool CKXApp::CheckRight(UserRight right, const char* refusal) const
+{
+    if (currentUser_ != nullptr && currentUser_->HasRight(right))
+        return true;
+    ShowMessageF("%s", refusal);
+    return false;
+}
+
+bool CKXApp::CommitEvents(const std::vector<HolEntry>& entries)
+{
+    if (!CheckRight(UserRight::ChangePresentation, kMayNotChangeEvents))
+        return false;
+    HolTab& table = HolidayTable();
+    table.ReplaceEntries(entries);
+    if (!profile_.GetPath().empty())
+        table.Save(profile_);
+    if (document_ != nullptr)
+        document_->UpdateAllViews(UpdateHint::CalendarOrLook);
+    return true;
+}
+
+bool CKXApp::CommitReliefMap(const std::vector<NamePairC>& rows)
+{
+    if (!CheckRight(UserRight::CreateTemplates, kMayNotAlterEnvironment))
+        return false;
+    ClearReliefMap();
+    for (const NamePairC& row : rows)
+        AddReliefMapEntry(row.GetFirst(), row.GetSecond());
+    NoteEnvironmentChanged();
+    return true;
+}
+
+bool CKXApp::CommitPreferenceSettings(const PreferenceSettingsForm& form)
+{
+    if (!CheckRight(UserRight::CreateTemplates, kMayNotAlterEnvironment))
+        return false;
+    SetPreferenceSettings(form);
+    NoteEnvironmentChanged();
+    return true;
+}
+
+void CKXApp::NoteEnvironmentChanged()
+{
+    if (!standAlone_ && RosterHasTemplate())
+        document_->SetModifiedFlag();
+}
+
+}  // namespace korvex

@@ -1,0 +1,20 @@
+// The main frame's commands that edit the environment beside the roster and
+// administer the users: each runs its dialog on copies and hands what the
+// dialog gives back to the application, which commits it.
+
+#include "shell/CMainFrame.h"
+
+#include "dialogs/CHolidaysD.h"
+#include "model/HolTab.h"
+#include "shell/CKXApp.h"
+
+namespace korvex {
+
+void CMainFrame::OnEditEvents()
+{
+    CHolidaysD dialog(HolidayTable().GetEntries(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        app_.CommitEvents(dialog.Entries());
+}
+
+}  // namespace korvex
