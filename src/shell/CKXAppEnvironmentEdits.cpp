@@ -8,7 +8,6 @@
 #include "model/HolTab.h"
 #include "model/PreferenceSettings.h"
 #include "model/ReliefMap.h"
-#include "shell/CLoginUser.h"
 
 namespace korvex {
 
@@ -21,7 +20,7 @@ constexpr const char* kMayNotAlterEnvironment = "Current user is not permitted t
 
 bool CKXApp::CheckRight(UserRight right, const char* refusal) const
 {
-    if (currentUser_ != nullptr && currentUser_->HasRight(right))
+    if ((CurrentRights() & RightBits(right)) != 0)
         return true;
     ShowMessageF("%s", refusal);
     return false;
