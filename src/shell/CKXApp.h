@@ -217,6 +217,11 @@ public:
     // The preference settings dialog after OK, for a user with right
     // CreateTemplates.
     bool CommitPreferenceSettings(const PreferenceSettingsForm& form);
+    // File > Users and Groups... after OK with changes, for a user with
+    // right AdministerUsers: the password file is written (merging what
+    // other instances changed meanwhile). False, with a message, without
+    // the right or when the file was not written.
+    bool SaveUsersAndGroups();
     // After a change of the environment in memory: when the environment is
     // the open roster's own, the roster is marked modified, since only
     // saving the roster writes it.

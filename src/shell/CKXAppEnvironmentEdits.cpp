@@ -1,5 +1,6 @@
-// The application's operations that commit what the environment dialogs
-// hand back: the events, the relief map and the preference settings.
+// The application's operations that commit what the environment and
+// administration dialogs hand back: the events, the relief map, the
+// preference settings and the users and groups.
 
 #include "shell/CKXApp.h"
 
@@ -8,6 +9,7 @@
 #include "model/HolTab.h"
 #include "model/PreferenceSettings.h"
 #include "model/ReliefMap.h"
+#include "shell/CPasswordDatabase.h"
 
 namespace korvex {
 
@@ -15,6 +17,7 @@ namespace {
 
 constexpr const char* kMayNotChangeEvents = "Current user is not permitted to change the events.";
 constexpr const char* kMayNotAlterEnvironment = "Current user is not permitted to alter environment.";
+constexpr const char* kMayNotAdminister = "Current user is not permitted to administer users and groups.";
 
 }  // namespace
 
@@ -57,6 +60,11 @@ bool CKXApp::CommitPreferenceSettings(const PreferenceSettingsForm& form)
     SetPreferenceSettings(form);
     NoteEnvironmentChanged();
     return true;
+}
+
+bool CKXApp::SaveUsersAndGroups()
+{
+    return CheckRight(UserRight::AdministerUsers, kMayNotAdminister) && GetPasswordDatabase().Save();
 }
 
 void CKXApp::NoteEnvironmentChanged()

@@ -42,4 +42,16 @@ std::unique_ptr<CLoginUser> CLoginGroup::RemoveUser(std::string_view name)
     return user;
 }
 
+std::unique_ptr<CLoginUser> CLoginGroup::RemoveUser(const CLoginUser& user)
+{
+    const auto found = std::find_if(users_.begin(), users_.end(),
+                                    [&user](const std::unique_ptr<CLoginUser>& held) { return held.get() == &user; });
+    if (found == users_.end())
+        return nullptr;
+    std::unique_ptr<CLoginUser> taken = std::move(*found);
+    users_.erase(found);
+    taken->SetGroup(nullptr);
+    return taken;
+}
+
 }  // namespace korvex

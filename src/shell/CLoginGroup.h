@@ -35,6 +35,8 @@ public:
     // Takes the first user of the name (letter case aside) out of the list
     // and hands it over without a group; null when there is none.
     std::unique_ptr<CLoginUser> RemoveUser(std::string_view name);
+    // Takes exactly that user out of the list; null when it is not there.
+    std::unique_ptr<CLoginUser> RemoveUser(const CLoginUser& user);
 
 private:
     std::string name_;

@@ -168,7 +168,7 @@ void CMainFrame::BuildMenus()
     fileMenu_->addSeparator();
     AddAction(fileMenu_, QStringLiteral("&Login As..."), &CMainFrame::OnLoginAs);
     AddAction(fileMenu_, QStringLiteral("C&hange Password..."), &CMainFrame::OnChangePassword);
-    AddDisabled(fileMenu_, {QStringLiteral("&Users and Groups...")});
+    usersAction_ = AddAction(fileMenu_, QStringLiteral("&Users and Groups..."), &CMainFrame::OnUsersAndGroups);
     fileMenu_->addSeparator();
     QAction* exit = fileMenu_->addAction(QStringLiteral("E&xit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
@@ -353,6 +353,7 @@ void CMainFrame::UpdateCommands()
     newAction_->setEnabled(newRosters);
     envOpenAction_->setEnabled((templates || newRosters) && !hasTemplate);
     envSaveAction_->setEnabled(templates && !hasTemplate);
+    usersAction_->setEnabled(user != nullptr && user->HasRight(UserRight::AdministerUsers));
     eventsAction_->setEnabled(user != nullptr && user->HasRight(UserRight::ChangePresentation));
     const fs::path& path = document_.GetPathName();
     setWindowTitle(QStringLiteral("%1 - Korvex")

@@ -89,6 +89,7 @@ private:
 
     // The environment and administration commands (CMainFrameEnvironment.cpp).
     void OnEditEvents();
+    void OnUsersAndGroups();
 
     void RememberRecentFile(const std::string& given);
     // Where File > Open and Save As start: the open roster's folder, else
@@ -115,6 +116,7 @@ private:
     QAction* envOpenAction_ = nullptr;
     QAction* envSaveAction_ = nullptr;
     QAction* eventsAction_ = nullptr;
+    QAction* usersAction_ = nullptr;
 };
 
 }  // namespace korvex

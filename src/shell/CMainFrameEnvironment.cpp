@@ -7,6 +7,8 @@
 #include "dialogs/CHolidaysD.h"
 #include "model/HolTab.h"
 #include "shell/CKXApp.h"
+#include "shell/CPasswordDatabase.h"
+#include "shell/CUserGroupD.h"
 
 namespace korvex {
 
@@ -15,6 +17,16 @@ void CMainFrame::OnEditEvents()
     CHolidaysD dialog(HolidayTable().GetEntries(), this);
     if (dialog.exec() == QDialog::Accepted)
         app_.CommitEvents(dialog.Entries());
+}
+
+void CMainFrame::OnUsersAndGroups()
+{
+    CUserGroupD dialog(GetPasswordDatabase(), app_.GetCurrentUser(), this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.Changed())
+        return;
+    app_.SaveUsersAndGroups();
+    RebuildMenus();
+    SetUserPane();
 }
 
 }  // namespace korvex

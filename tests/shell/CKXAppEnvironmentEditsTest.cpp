@@ -26,6 +26,7 @@ namespace {
 
 constexpr std::uint32_t kAllButPresentation = kAllUserRights & ~RightBits(UserRight::ChangePresentation);
 constexpr std::uint32_t kAllButTemplates = kAllUserRights & ~RightBits(UserRight::CreateTemplates);
+constexpr std::uint32_t kAllButUsers = kAllUserRights & ~RightBits(UserRight::AdministerUsers);
 
 class CKXAppEnvironmentEditsTest : public ::testing::Test {
 protected:
@@ -33,10 +34,11 @@ protected:
     {
         ASSERT_TRUE(test::WriteTestPasswordFile(
             folder.File("passwd.txt"),
-            {{"All", kAllUserRights}, {"NoLook", kAllButPresentation}, {"NoTemplates", kAllButTemplates}},
+            {{"All", kAllUserRights}, {"NoLook", kAllButPresentation}, {"NoTemplates", kAllButTemplates}, {"NoUsers", kAllButUsers}},
             {{"All", "admin", "admin", false},
              {"NoLook", "plain", "plain", false},
-             {"NoTemplates", "planner", "planner", false}}));
+             {"NoTemplates", "planner", "planner", false},
+             {"NoUsers", "clerk", "clerk", false}}));
         app.SetProgramFile(folder.File("korvex"));
         ConfigurePasswordDatabase(folder.File("passwd.txt"), PasswordHashCost::Minimum());
         app.SetDocument(&document);
@@ -92,6 +94,11 @@ TEST_F(CKXAppEnvironmentEditsTest, EachCommitNeedsItsRight)
          [](CKXApp& app) { return app.CommitReliefMap({}); }},
         {"planner", "Current user is not permitted to alter environment.",
          [](CKXApp& app) { return app.CommitPreferenceSettings({true, "Off", true}); }},
+        {"clerk", "Current user is not permitted to administer users and groups.",
+         [](CKXApp& app) {
+             GetPasswordDatabase().FindGroup("NoTemplates")->SetRights(0);
+             return app.SaveUsersAndGroups();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -105,6 +112,15 @@ TEST_F(CKXAppEnvironmentEditsTest, EachCommitNeedsItsRight)
     EXPECT_FALSE(GetApplyReliefForPrefs());
     EXPECT_TRUE(hints.empty());
     EXPECT_EQ(CIniFile(folder.File("korvex.ini").string()).CountKeys("Holidays"), 0U);
+    CPasswordDatabase onDisk(folder.File("passwd.txt"), PasswordHashCost::Minimum());
+    onDisk.Load();
+    EXPECT_EQ(onDisk.FindGroup("NoTemplates")->GetRights(), kAllButTemplates);
+    // An administrator's save writes a change.
+    LogIn("admin");
+    GetPasswordDatabase().FindGroup("NoTemplates")->SetRights(0);
+    EXPECT_TRUE(app.SaveUsersAndGroups());
+    onDisk.Load();
+    EXPECT_EQ(onDisk.FindGroup("NoTemplates")->GetRights(), 0U);
 }
 
 TEST_F(CKXAppEnvironmentEditsTest, ReliefMapAndPreferenceSettingsTakeTheDialogsValues)
