@@ -38,6 +38,7 @@ struct RosterPropertiesForm;
 class ReliefLogC;
 class RosterApplication;
 class relLogHdrC;
+struct SkillsForm;
 class RstrPatternRec;
 class RstrTemplateC;
 class Archive;
@@ -302,6 +303,33 @@ public:
     void OnGradeMovedDown(std::int32_t grade);
     // RstrPersonC::RenameSkill for every active and retired person.
     void RenameSkill(std::string_view oldName, const std::string& newName);
+
+    // --- Grades and skills (CKXDocGradesSkills.cpp) -----------------------
+    // Each needs the right to change the environment ("Current user is not
+    // permitted to alter environment."), takes effect at once on the
+    // environment and the people, and marks the roster modified; false,
+    // with nothing changed, when refused.
+    // A grade appended with its flag and a black display colour; a name the
+    // grade table cannot keep is refused with its message, a 33rd grade
+    // with "There can be no more than 32 grades.".
+    bool AddGradeEntry(const std::string& name, bool stepUp);
+    // The grade's name and flag; a new name gets a black display colour in
+    // place of the old name's. People keep their grade index.
+    bool ChangeGradeEntry(std::int32_t index, const std::string& name, bool stepUp);
+    // With people on the grade: "Grade %s is used by %s. ... Proceed
+    // anyway?" (No keeps it). Its people become ungraded, lower grades
+    // move up one; the grade's colour stays.
+    bool DeleteGradeEntry(std::int32_t index);
+    // Swaps the grade with the one above (`up`) or below it, its people
+    // with it; false for a grade that cannot move.
+    bool MoveGradeEntry(std::int32_t index, bool up);
+    // Takes the "Skill Definitions" form: every skill renamed in the form is
+    // renamed in every person (two skills may trade names), then the
+    // environment's skills become the form's rows in their order; hint 6.
+    // Refused with its message when a name cannot be kept or repeats, or a
+    // skill left out is held by active people ("Cannot delete %s, used by
+    // %s").
+    bool ApplySkills(const SkillsForm& form);
 
     // --- Saving, backups and roster properties (CKXDocSaving.cpp) --------
     // The application's settings and steps these use (backups, the
@@ -990,6 +1018,9 @@ private:
     // Drops the pointers to one person that leaves the roster: the selection
     // (with its day range) and the last person found.
     void ForgetPerson(const RstrPersonC* person);
+
+    // Grades and skills (CKXDocGradesSkills.cpp): the right to change them.
+    bool MayChangeEnvironmentNames() const;
 
     // People management (CKXDocPeople.cpp).
     // Takes the person out of its group, keeping every reference to it.

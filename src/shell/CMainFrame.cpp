@@ -189,8 +189,13 @@ void CMainFrame::BuildMenus()
                        QStringLiteral("Last &Errors..."), QStringLiteral("Relief &Trace..."),
                        QStringLiteral("&Preferences Log..."), QStringLiteral("Roster C&odes")});
     rosterMenu_ = menuBar()->addMenu(QStringLiteral("&Roster"));
-    AddDisabled(rosterMenu_, {QStringLiteral("&Properties..."), QStringLiteral("&Templates..."),
-                              QStringLiteral("&Environment"), QStringLiteral("Totals &Settings"),
+    AddDisabled(rosterMenu_, {QStringLiteral("&Properties..."), QStringLiteral("&Templates...")});
+    QMenu* rosterEnvironment = rosterMenu_->addMenu(QStringLiteral("&Environment"));
+    AddDisabled(rosterEnvironment, {QStringLiteral("&Activity Types...")});
+    AddAction(rosterEnvironment, QStringLiteral("&Grades..."), &CMainFrame::OnGrades);
+    AddAction(rosterEnvironment, QStringLiteral("S&kills..."), &CMainFrame::OnSkills);
+    AddDisabled(rosterEnvironment, {QStringLiteral("&Relief Selectors...")});
+    AddDisabled(rosterMenu_, {QStringLiteral("Totals &Settings"),
                               QStringLiteral("P&references Settings..."),
                               QStringLiteral("&Apply All Personal Prefs"),
                               QStringLiteral("Reset &Carry-over totals")});

@@ -96,6 +96,9 @@ private:
     // that of the roster opened last; empty when there is neither.
     std::filesystem::path RosterFolder() const;
     void RebuildRecentFiles();
+    // Grades, skills and the people's commands (CMainFramePeople.cpp).
+    void OnGrades();
+    void OnSkills();
 
     CKXApp& app_;
     CKXDoc& document_;
