@@ -355,9 +355,12 @@ public:
     // by today's date ("%Y-%b-%d", English month) in the backup folder, or in
     // the roster's own folder without one, as "<name>_NNN.ros" and
     // "<name>_NNN.rnv" with the first number from 000 to 999 for which
-    // neither exists. Existing files are never replaced. False, with a
-    // message, when the folder cannot be made, no number is free or a copy
-    // failed (the other copy is still made).
+    // neither exists. Existing files are never replaced, and a copy that
+    // fails part-way leaves no file under a backup name. A configured backup
+    // folder that does not exist is reported, not made (the dated folder in
+    // it is). False, with a message, when the folder is missing or cannot be
+    // made, no number is free or a copy failed (the other copy is still
+    // made).
     bool MakeBackup(const std::filesystem::path& savedPath);
     // File > New: empties the roster; the first document at start-up goes to
     // the application and nothing more happens. Without the create-rosters

@@ -10,6 +10,7 @@
 #include "model/RstrTemplateC.h"
 #include "model/TemplateList.h"
 #include "model/UserRight.h"
+#include "platform/FileCopy.h"
 #include "platform/TextCase.h"
 
 #include <fmt/printf.h>
@@ -98,6 +99,13 @@ bool CKXDoc::SaveModified()
 bool CKXDoc::MakeBackup(const fs::path& savedPath)
 {
     fs::path backupFolder = application_ != nullptr ? application_->GetBackupFolder() : fs::path();
+    std::error_code error;
+    // A configured folder must be there: a mistyped or unmounted one is not
+    // made, or backups would fill the local disk unnoticed.
+    if (!backupFolder.empty() && !fs::is_directory(backupFolder, error)) {
+        ShowMessageF("The backup folder \"%s\" does not exist, not saving backup.", backupFolder.string());
+        return false;
+    }
     // Without a backup folder the dated folder goes beside the roster.
     if (backupFolder.empty())
         backupFolder = savedPath.parent_path().empty() ? fs::path(".") : savedPath.parent_path();
@@ -105,14 +113,13 @@ bool CKXDoc::MakeBackup(const fs::path& savedPath)
     today.SetToday();
     const fs::path folder = backupFolder / DateFolderName(today);
 
-    std::error_code error;
     const fs::file_status status = fs::status(folder, error);
     if (fs::exists(status) && !fs::is_directory(status)) {
         ShowMessageF("Cannot create backup directory, file \"%s\" alrady exists.", folder.string());
         return false;
     }
     if (!fs::exists(status)) {
-        fs::create_directories(folder, error);
+        fs::create_directory(folder, error);
         if (error) {
             ShowMessageF("Unable to create backup directory \"%s\", not saving backup.", folder.string());
             return false;
@@ -137,9 +144,9 @@ bool CKXDoc::MakeBackup(const fs::path& savedPath)
         {environment, NumberedBackup(base, number, "rnv")},
     }};
     for (const auto& [source, target] : copies) {
-        std::error_code copyError;
-        // Never over an existing file: backups are never replaced.
-        if (!fs::copy_file(source, target, fs::copy_options::none, copyError)) {
+        // Whole or not at all, and never over an existing file: backups are
+        // never replaced.
+        if (CopyToNewFile(source, target) != 0) {
             ShowMessageF("Unable to create backup of \"%s\".", source.string());
             copied = false;
         }

@@ -9,6 +9,7 @@
 #include "model/TemplateList.h"
 #include "model/UserRight.h"
 #include "platform/Clock.h"
+#include "support/FileSizeLimit.h"
 #include "support/PersonDaysTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
@@ -187,6 +188,7 @@ TEST_F(CKXDocSavingTest, BackupsTakeTheFirstNumberForWhichNeitherFileExists)
 {
     app.autoBackup = true;
     app.backupFolder = folder.File("backups");
+    fs::create_directory(app.backupFolder);
     const fs::path dated = app.backupFolder / "2014-Jun-05";
 
     doc->SetTitle("First");
@@ -240,9 +242,45 @@ TEST_F(CKXDocSavingTest, AFailedBackupNeverFailsTheSave)
     EXPECT_EQ(test::ReadBytes(dated), "a file where the folder should be");
 }
 
+TEST_F(CKXDocSavingTest, AMissingBackupFolderIsReportedAndNotMade)
+{
+    // A mistyped or unmounted folder: the save goes on, no backup is made
+    // anywhere and the folder is not made.
+    app.autoBackup = true;
+    app.backupFolder = folder.File("mnt") / "backups";
+    doc->SetModifiedFlag(true);
+    EXPECT_TRUE(doc->OnSaveDocument(rosterPath));
+    EXPECT_EQ(ui.Messages(), std::vector<std::string> {"The backup folder \"" + app.backupFolder.string() +
+                                                       "\" does not exist, not saving backup."});
+    EXPECT_FALSE(fs::exists(folder.File("mnt")));
+    EXPECT_EQ(test::FolderEntries(folder.Path()), (std::vector<std::string> {"ward.rnv", "ward.ros"}));
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(CKXDocSavingTest, ACopyThatFailsPartWayLeavesNoFileUnderABackupName)
+{
+    app.backupFolder = folder.File("backups");
+    fs::create_directory(app.backupFolder);
+    const fs::path roster = folder.File("big.ros");
+    test::WriteBytes(roster, std::string(64 * 1024, 'r'));
+    test::WriteBytes(folder.File("big.rnv"), "environment");
+    {
+        // The disk fills after 4 KiB.
+        test::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.Ok());
+        EXPECT_FALSE(doc->MakeBackup(roster));
+    }
+    const fs::path dated = app.backupFolder / "2014-Jun-05";
+    EXPECT_EQ(ui.Messages(), std::vector<std::string> {"Unable to create backup of \"" + roster.string() + "\"."});
+    // No cut-short roster and no temporary file; the small copy is whole.
+    EXPECT_EQ(test::FolderEntries(dated), std::vector<std::string> {"big_000.rnv"});
+    EXPECT_EQ(test::ReadBytes(dated / "big_000.rnv"), "environment");
+}
+
 TEST_F(CKXDocSavingTest, AFailedCopyStillMakesTheOtherOne)
 {
     app.backupFolder = folder.File("backups");
+    fs::create_directory(app.backupFolder);
     const fs::path lone = folder.File("lone.ros");
     test::WriteBytes(lone, "roster bytes");  // no environment file beside it
     EXPECT_FALSE(doc->MakeBackup(lone));

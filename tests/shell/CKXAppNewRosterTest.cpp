@@ -87,6 +87,7 @@ TEST_F(CKXAppNewRosterTest, FileNewMakesARosterFromTheSampleTemplateThatSavesAnd
     ASSERT_TRUE(app.Login({}, "cleo"));
     app.GetBackupSettings().autoBackup = true;
     app.GetBackupSettings().backupDir = folder.File("backups").string();
+    fs::create_directory(folder.File("backups"));  // a backup folder is never made
 
     ScriptNewRoster("Standard");
     ASSERT_TRUE(app.OnFileNew());

@@ -172,6 +172,7 @@ TEST_F(CMainFrameTest, FileNewThroughTheDialogSavesWithItsBackupAndReadsBackTheS
     ASSERT_TRUE(app.LoadEnvironment(std::nullopt, true));
     app.SetRunsNewRosterDialog(true);
     app.GetBackupSettings() = {true, folder.File("backups").string()};
+    fs::create_directory(folder.File("backups"));  // a backup folder is never made
     ASSERT_TRUE(app.Login({}, "anna"));
     QtEnvironmentDialogs dialogs(app);
     InstallEnvironmentUi(&dialogs);
