@@ -433,6 +433,43 @@ public:
     // is marked modified when anything changed.
     bool ImportPersonnelDetails(const std::filesystem::path& path);
 
+    // --- Activity totals and activities files (reports/CKXDocActivityTotals.cpp,
+    // reports/CKXDocActivitiesFile.cpp) -------------------------------------
+    // Text files with CR LF line ends, written through a temporary file and
+    // rename. People are found by name (FindPersonByName), activity types by
+    // name. An import reads the whole file before it changes anything: a bad
+    // line changes nothing and is named in its message.
+
+    // Writes every active person's day counts over `dayCount` days from
+    // `first` (with the current carry-over counts added when
+    // `includeCarryOver` is set), each person's line naming the person even
+    // without counts. False, with "No file specified." or "Cannot create
+    // baseline totals file: %s.".
+    bool ExportActivityTotals(const std::filesystem::path& path, bool includeCarryOver, const DateC& first,
+                              std::int32_t dayCount);
+    // Reads the file's counts as the carry-over counts of the people it
+    // names (each named person's counts replaced). Needs the right to change
+    // activities and the roster open for change; marks the roster modified
+    // and recalculates everybody's totals (hint 0) when anything changed.
+    // Unknown activity types and people are named once each.
+    bool ImportActivityTotals(const std::filesystem::path& path);
+    // Writes one line per active person and day whose whole day code is one
+    // of `codes`: group, person, day index and activity type name. The first
+    // day and day count only fill the header. False, with "No file
+    // specified." or "Cannot create activities file: %s.".
+    bool ExportActivities(const std::filesystem::path& path, const DateC& first, std::int32_t dayCount,
+                          const std::vector<DayCodeC>& codes) const;
+    // The (day index, code) pairs of the person's days whose whole code is
+    // one of `codes`, in day order.
+    std::vector<std::pair<std::int32_t, DayCodeC>> GetSelectedDayCodes(const RstrPersonC& person,
+                                                                      const std::vector<DayCodeC>& codes) const;
+    // Sets the days the file lists, counted from this roster's first day,
+    // under the right to change activities and CanChangeRoster over the days
+    // written (asked once); one change-log header per run of days of one
+    // person, the modified mark and hint 0. Days beyond the roster are left
+    // out; people not in the roster are named once, the others imported.
+    bool ImportActivitiesFile(const std::filesystem::path& path);
+
     // --- Crew counts of the customisation language (CKXDocCrew.cpp) ------
     // The people ahead of (group, line) (0-based) holding the activity code
     // on the date, walking the active groups from group (cycle mod group

@@ -24,12 +24,12 @@ void CKXDocCSVFormatter::WriteDay(const RstrPersonC& person, std::int32_t day)
     const DateC date = DayDate(day);
     for (const ActivityType& activity : person.GetDays().GetDayActivities(day)) {
         WriteLine(CsvLine({
-            person.GetCompanyId(),
+            SpreadsheetText(person.GetCompanyId()),
             date.Format(3),
             activity.code,
             HoursMinutes(activity.startTime),
             HoursMinutes(activity.endTime),
-            IsLeave(activity) ? person.GetLeaveFormNumber(date) : std::string(),
+            IsLeave(activity) ? SpreadsheetText(person.GetLeaveFormNumber(date)) : std::string(),
         }));
     }
 }

@@ -147,7 +147,7 @@ bool CKXDocFormatterBase::Export(const CKXDoc& document, const fs::path& path, c
 
     const fs::path oneFile = WithSuffix(path, suffix_);
     if (!filePerPerson) {
-        if (!Open(oneFile, overwrite, path))
+        if (!Open(oneFile, overwrite, oneFile))
             return false;
         Begin();
         if (error_) {
@@ -156,16 +156,16 @@ bool CKXDocFormatterBase::Export(const CKXDoc& document, const fs::path& path, c
         }
     }
 
+    PersonFileNames personFiles(path, suffix_, FileNameLimit(path.parent_path()));
     for (const RstrGroupC* group : document.GetGroups()) {
         if (!filePerPerson)
             BeginGroup(*group);
         for (const RstrPersonC* person : group->GetPeople()) {
             if (!IsChosen(*person))
                 continue;
-            const fs::path personFile =
-                filePerPerson ? PersonFilePath(path, suffix_, person->GetName()) : oneFile;
+            const fs::path personFile = filePerPerson ? personFiles.Next(person->GetName()) : oneFile;
             if (filePerPerson) {
-                if (!Open(personFile, overwrite, path))
+                if (!Open(personFile, overwrite, personFile))
                     return false;
                 Begin();
                 BeginGroup(*group);
@@ -189,7 +189,18 @@ bool CKXDocFormatterBase::Export(const CKXDoc& document, const fs::path& path, c
         End();
         return Close(oneFile, path);
     }
+    ReportChangedFileNames(personFiles);
     return true;
+}
+
+void CKXDocFormatterBase::ReportChangedFileNames(const PersonFileNames& files)
+{
+    if (files.Changed().empty())
+        return;
+    std::string list;
+    for (const auto& [name, file] : files.Changed())
+        list += "\n" + name + ": " + file.filename().string();
+    ShowMessageF("These people's files are not named exactly after them:%s", list);
 }
 
 }  // namespace korvex

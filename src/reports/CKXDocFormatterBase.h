@@ -14,6 +14,7 @@ namespace korvex {
 
 class ActivityType;
 class CKXDoc;
+class PersonFileNames;
 class RstrGroupC;
 class RstrPersonC;
 
@@ -82,6 +83,9 @@ private:
     bool Close(const std::filesystem::path& file, const std::filesystem::path& shown);
     bool ExportPerson(const RstrPersonC& person);
     bool IsChosen(const RstrPersonC& person) const;
+    // After a file-per-person export: names the people whose file name is
+    // not their name as it stands (made safe, cut or numbered).
+    static void ReportChangedFileNames(const PersonFileNames& files);
 
     const CKXDoc* document_;
     std::string suffix_;

@@ -12,6 +12,7 @@
 #include "platform/TextUtil.h"
 #include "platform/WholeFile.h"
 #include "reports/DetailsText.h"
+#include "reports/TextFileLines.h"
 
 #include <fmt/printf.h>
 
@@ -93,32 +94,6 @@ std::string PersonLine(RstrPersonC& person)
         line += Quoted(fields[i]);
     }
     return line;
-}
-
-// The file's lines, without their line ends, read as UTF-8 with Windows-1252
-// for bytes that are not.
-std::vector<std::string> SplitLines(const std::string& bytes)
-{
-    const std::string text = cp1252::DecodeText(bytes);
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
-            line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    return lines;
-}
-
-bool IsCommentLine(std::string_view line)
-{
-    const std::size_t first = line.find_first_not_of(" \t\r\n\f\v");
-    return first != std::string_view::npos && line[first] == '#';
 }
 
 std::string WithoutLeadingWhiteSpace(const std::string& text)
@@ -253,7 +228,7 @@ bool CKXDoc::ImportPersonnelDetails(const std::filesystem::path& path)
         ShowMessageF("Cannot open personnel detail file: %s.", path.string());
         return false;
     }
-    const std::vector<std::string> lines = SplitLines(*bytes);
+    const std::vector<std::string> lines = SplitTextLines(*bytes);
     std::size_t next = 0;
 
     // The labels line: the first line that is no comment.

@@ -2,6 +2,10 @@
 
 #include "platform/TextCase.h"
 
+#include <fmt/format.h>
+
+#include <unistd.h>
+
 namespace korvex {
 
 namespace {
@@ -57,16 +61,49 @@ std::string SafeFileNamePart(std::string_view name)
     return safe;
 }
 
-std::filesystem::path PersonFilePath(const std::filesystem::path& path, std::string_view suffix,
-                                     std::string_view personName)
+std::size_t FileNameLimit(const std::filesystem::path& folder)
 {
-    std::string stem = path.filename().string();
-    if (EndsWithIgnoringCase(stem, suffix))
-        stem.resize(stem.size() - suffix.size());
-    stem += '_';
-    stem += SafeFileNamePart(personName);
-    stem += suffix;
-    return path.parent_path() / stem;
+    constexpr std::size_t kDefaultLimit = 255;
+    const std::filesystem::path probe = folder.empty() ? std::filesystem::path(".") : folder;
+    const long limit = ::pathconf(probe.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<std::size_t>(limit) : kDefaultLimit;
+}
+
+std::string CutToBytes(std::string_view text, std::size_t bytes)
+{
+    if (text.size() <= bytes)
+        return std::string(text);
+    std::size_t end = bytes;
+    // Back over continuation bytes to the start of the character cut.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return std::string(text.substr(0, end));
+}
+
+PersonFileNames::PersonFileNames(std::filesystem::path path, std::string suffix, std::size_t nameLimit)
+    : folder_(path.parent_path()), suffix_(std::move(suffix)), nameLimit_(nameLimit)
+{
+    stem_ = path.filename().string();
+    if (EndsWithIgnoringCase(stem_, suffix_))
+        stem_.resize(stem_.size() - suffix_.size());
+    stem_ += '_';
+}
+
+std::filesystem::path PersonFileNames::Next(std::string_view personName)
+{
+    const std::string safe = SafeFileNamePart(personName);
+    std::string name;
+    for (int number = 1;; ++number) {
+        const std::string tail = number == 1 ? suffix_ : fmt::format("_{}{}", number, suffix_);
+        const std::size_t room = nameLimit_ > stem_.size() + tail.size() ? nameLimit_ - stem_.size() - tail.size() : 0;
+        name = stem_ + CutToBytes(safe, room) + tail;
+        if (given_.insert(name).second)
+            break;
+    }
+    const std::filesystem::path file = folder_ / name;
+    if (name != stem_ + std::string(personName) + suffix_)
+        changed_.emplace_back(std::string(personName), file);
+    return file;
 }
 
 }  // namespace korvex

@@ -10,6 +10,11 @@ namespace korvex {
 std::string QuoteCsvField(std::string_view text);
 // The fields quoted and joined by commas.
 std::string CsvLine(const std::vector<std::string>& fields);
+// A free-text field of a CSV file meant for spreadsheets: text beginning
+// with "=", "+", "-", "@", a tab or a carriage return gets a leading
+// apostrophe, so a spreadsheet shows it as text and never runs it as a
+// formula. Other text stays as it is.
+std::string SpreadsheetText(std::string_view text);
 // Text for a vCalendar property value, on one line, so that readers give
 // back the text itself: backslash, ";" and "," get a backslash, every line
 // break (CR, LF or the pair) becomes "\n", and every other control character

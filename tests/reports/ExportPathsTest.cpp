@@ -48,10 +48,53 @@ TEST(ExportPathsTest, PersonFilesStayInTheChosenFolder)
         {"/out/cal.vcs", "Jos\xC3\xA9 O'Neil", "/out/cal_Jos\xC3\xA9 O'Neil.vcs"},
     };
     for (const PersonCase& c : cases) {
-        const fs::path file = PersonFilePath(c.path, ".vcs", c.name);
+        PersonFileNames files(c.path, ".vcs", 255);
+        const fs::path file = files.Next(c.name);
         EXPECT_EQ(file, fs::path(c.result)) << c.name;
         EXPECT_EQ(file.parent_path(), fs::path(c.path).parent_path()) << c.name;
     }
+}
+
+TEST(ExportPathsTest, EveryPersonGetsAFileOfTheirOwn)
+{
+    PersonFileNames files("/out/cal.vcs", ".vcs", 255);
+    const std::vector<std::pair<std::string, std::string>> people = {
+        {"Ann", "/out/cal_Ann.vcs"}, {"Ann", "/out/cal_Ann_2.vcs"},   {"A/B", "/out/cal_A_B.vcs"},
+        {"A_B", "/out/cal_A_B_2.vcs"}, {"Ann", "/out/cal_Ann_3.vcs"}, {"Bob", "/out/cal_Bob.vcs"},
+    };
+    for (const auto& [name, file] : people)
+        EXPECT_EQ(files.Next(name), fs::path(file)) << name;
+    const std::vector<std::pair<std::string, fs::path>> changed = {
+        {"Ann", "/out/cal_Ann_2.vcs"},
+        {"A/B", "/out/cal_A_B.vcs"},
+        {"A_B", "/out/cal_A_B_2.vcs"},
+        {"Ann", "/out/cal_Ann_3.vcs"},
+    };
+    EXPECT_EQ(files.Changed(), changed);
+}
+
+TEST(ExportPathsTest, LongNamesAreCutToTheFileSystemsLimitOnACharacterBoundary)
+{
+    // 100 two-byte letters: 200 bytes of name.
+    std::string name;
+    for (int i = 0; i < 100; ++i)
+        name += "\xC3\xA9";
+    PersonFileNames files("/out/cal.vcs", ".vcs", 20);
+    const std::string first = files.Next(name).filename().string();
+    EXPECT_LE(first.size(), 20u);
+    EXPECT_EQ(first, "cal_\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9.vcs") << "16 bytes left, cut to whole letters";
+    const std::string second = files.Next(name).filename().string();
+    EXPECT_LE(second.size(), 20u);
+    EXPECT_EQ(second, "cal_\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9_2.vcs");
+    EXPECT_EQ(files.Changed().size(), 2u);
+}
+
+TEST(ExportPathsTest, CutToBytesNeverSplitsACharacter)
+{
+    EXPECT_EQ(CutToBytes("abc", 5), "abc");
+    EXPECT_EQ(CutToBytes("ab\xC3\xA9", 3), "ab");
+    EXPECT_EQ(CutToBytes("ab\xE2\x82\xAC", 4), "ab");
+    EXPECT_EQ(CutToBytes("ab\xE2\x82\xAC", 5), "ab\xE2\x82\xAC");
 }
 
 }  // namespace

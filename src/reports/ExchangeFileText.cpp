@@ -1,0 +1,33 @@
+#include "reports/ExchangeFileText.h"
+
+#include "base/ErrorLog.h"
+#include "platform/AtomicFile.h"
+#include "platform/Clock.h"
+
+#include <fmt/printf.h>
+
+namespace korvex {
+
+std::string GeneratedOnLine()
+{
+    LocalDateTime now;
+    if (!CurrentClock().Now(now))
+        now = LocalDateTime {};
+    return fmt::sprintf("# Generated on %s %s", DateC::Today().GetText(),
+                        fmt::sprintf("%2d:%02d", now.hour, now.minute));
+}
+
+bool WriteExchangeFile(const std::filesystem::path& path, std::string_view text, const char* cannotCreate)
+{
+    try {
+        AtomicFile file(path);
+        file.Write(text);
+        file.Commit();
+        return true;
+    } catch (const AtomicFileError&) {
+        ShowMessageF(cannotCreate, path.string());
+        return false;
+    }
+}
+
+}  // namespace korvex
