@@ -242,7 +242,7 @@ std::optional<HolEntry> ParseImportLine(std::string_view line, bool outages)
 {
     const std::vector<std::string_view> fields = SplitAt(line, ',');
     if (fields.size() < (outages ? 4u : 3u)) {
-        LogError("Insufficient fields in entry: %s, skipping\r\n", std::string(line));
+        LogError("Insufficient fields in entry: %s\r\n", std::string(line));
         return std::nullopt;
     }
     int year = 0;
@@ -257,7 +257,7 @@ std::optional<HolEntry> ParseImportLine(std::string_view line, bool outages)
                       (!outages || (duration >= 1 && duration <= kMaxOutageDays));
     const std::optional<std::int32_t> key = HolEntry::MakeDateKey(year, month, day);
     if (!good || !key) {
-        LogError("Unable to process line: %s, skipping\r\n", std::string(line));
+        LogError("Unable to process line: %s\r\n", std::string(line));
         return std::nullopt;
     }
     return HolEntry(outages ? HolEntry::kOutage : HolEntry::kHoliday, *key, duration,
@@ -668,16 +668,20 @@ bool HolTab::ImportCsv(const std::filesystem::path& path, bool replace, bool out
     const std::string text = cp1252::DecodeText(*bytes);
     const std::vector<std::string_view> lines = SplitLines(text);
 
-    // Bad lines go to the error log, one line each, and one warning names
-    // their count at the end: a file of many bad lines is never a flood of
-    // message boxes.
+    // The import is all or nothing. Bad lines go to the error log, one line
+    // each, and one warning names their count: a file of many bad lines is
+    // never a flood of message boxes, and none of its events is taken.
     ClearErrors();
     std::vector<HolEntry> imported;
     for (std::size_t i = 1; i < lines.size(); ++i) {  // line 0 is the heading
-        if (lines[i].starts_with('#'))
+        if (lines[i].starts_with('#') || TrimWhiteSpace(lines[i]).empty())
             continue;
         if (std::optional<HolEntry> entry = ParseImportLine(lines[i], outages))
             imported.push_back(std::move(*entry));
+    }
+    if (GetErrorCount() > 0) {
+        ShowWarning("No events were imported: %d lines of the file could not be read.", GetErrorCount());
+        return false;
     }
 
     // A file that yields nothing replaces nothing.
@@ -687,8 +691,6 @@ bool HolTab::ImportCsv(const std::filesystem::path& path, bool replace, bool out
         AddEntry(entry, false);
     Sort();
     RebuildIndex();
-    if (GetErrorCount() > 0)
-        ShowWarning("Not all events could be imported, there were %d errors.", GetErrorCount());
     return true;
 }
 

@@ -104,12 +104,12 @@ public:
 
     // Imports holidays (date, name, state) or, with `outages`, outages (date,
     // name, state, duration) from a CSV file whose first line is a heading;
-    // lines starting with "#" are comments. Each bad line is skipped and
-    // written to the error log (emptied first); one warning at the end names
-    // their count, so many bad lines never flood the user. With `replace`,
-    // the entries of the imported kind are replaced by those of the file
-    // (kept when the file yields none).
-    // False when the file cannot be read.
+    // lines starting with "#" are comments and empty lines are skipped. All
+    // or nothing: each bad line is written to the error log (emptied first)
+    // and one warning names their count, and then nothing is imported. With
+    // `replace`, the entries of the imported kind are replaced by those of
+    // the file (kept when the file yields none).
+    // False when the file cannot be read or holds a bad line.
     bool ImportCsv(const std::filesystem::path& path, bool replace, bool outages);
 
 private:

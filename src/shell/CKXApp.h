@@ -90,6 +90,7 @@ public:
     // file) or to the current one; false, reported, when that fails or the
     // environment has no file.
     bool SaveEnvironment(std::optional<std::filesystem::path> path = std::nullopt);
+
     CIniFile& GetEnvironmentFile() { return environment_; }
     bool IsStandAloneEnvironment() const { return standAlone_; }
     // File > Environment > Open and Save, whose rights are tested here and
@@ -211,6 +212,11 @@ public:
     // the views are told (update hint 12). False, with a message and
     // nothing changed, without the right.
     bool CommitEvents(const std::vector<HolEntry>& entries);
+    // File > Import > Events: public holidays or outages from an events CSV
+    // file, replacing those of the kind or added to them (all or nothing),
+    // then written to the profile and the views told, as above, under the
+    // same right.
+    bool ImportEvents(const std::filesystem::path& path, bool replace, bool outages);
     // The relief map dialog after OK, for a user with right CreateTemplates:
     // the map becomes the rows in order (the first 100).
     bool CommitReliefMap(const std::vector<NamePairC>& rows);

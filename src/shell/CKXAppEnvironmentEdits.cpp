@@ -1,5 +1,5 @@
 // The application's operations that commit what the environment and
-// administration dialogs hand back: the events, the relief map, the
+// administration dialogs hand back: the events (edited or imported), the relief map, the
 // preference settings and the users and groups.
 
 #include "shell/CKXApp.h"
@@ -40,6 +40,19 @@ bool CKXApp::CommitEvents(const std::vector<HolEntry>& entries)
     if (document_ != nullptr)
         document_->UpdateAllViews(UpdateHint::CalendarOrLook);
     return true;
+}
+
+bool CKXApp::ImportEvents(const std::filesystem::path& path, bool replace, bool outages)
+{
+    if (!CheckRight(UserRight::ChangePresentation, kMayNotChangeEvents))
+        return false;
+    HolTab& table = HolidayTable();
+    if (!table.ImportCsv(path, replace, outages))
+        return false;
+    const bool saved = profile_.GetPath().empty() || table.Save(profile_);
+    if (document_ != nullptr)
+        document_->UpdateAllViews(UpdateHint::CalendarOrLook);
+    return saved;
 }
 
 bool CKXApp::CommitReliefMap(const std::vector<NamePairC>& rows)

@@ -153,15 +153,7 @@ void CMainFrame::BuildMenus()
     fileMenu_->addSeparator();
     AddDisabled(fileMenu_, {QStringLiteral("&Print...\tCtrl+P"), QStringLiteral("Print Pre&view"),
                             QStringLiteral("P&rint Setup..."), QStringLiteral("Page Set&up..."), QString()});
-    AddDisabled(fileMenu_->addMenu(QStringLiteral("&Import")),
-                {QStringLiteral("Personnel details..."), QStringLiteral("Activity Totals..."),
-                 QStringLiteral("Activity Definitions..."), QStringLiteral("Activities..."),
-                 QStringLiteral("Relief Selectors..."), QStringLiteral("Events...")});
-    AddDisabled(fileMenu_->addMenu(QStringLiteral("Ex&port")),
-                {QStringLiteral("Personnel details"), QStringLiteral("Activity Data..."),
-                 QStringLiteral("Activity Totals..."), QStringLiteral("Activity Definitions..."),
-                 QStringLiteral("Relief Selectors..."), QStringLiteral("Selected Activities..."),
-                 QStringLiteral("Personal Roster...")});
+    BuildExchangeMenus(fileMenu_->addMenu(QStringLiteral("&Import")), fileMenu_->addMenu(QStringLiteral("Ex&port")));
     fileMenu_->addSeparator();
     recentMenu_ = fileMenu_->addMenu(QStringLiteral("Recent &Files"));
     RebuildRecentFiles();
@@ -360,6 +352,7 @@ void CMainFrame::UpdateCommands()
     envSaveAction_->setEnabled(templates && !hasTemplate);
     usersAction_->setEnabled(user != nullptr && user->HasRight(UserRight::AdministerUsers));
     eventsAction_->setEnabled(user != nullptr && user->HasRight(UserRight::ChangePresentation));
+    UpdateExchangeCommands();
     const fs::path& path = document_.GetPathName();
     setWindowTitle(QStringLiteral("%1 - Korvex")
                        .arg(path.empty() ? QStringLiteral("Untitled") : QString::fromStdString(path.filename().string())));

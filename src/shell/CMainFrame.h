@@ -91,6 +91,15 @@ private:
     void OnEditEvents();
     void OnUsersAndGroups();
 
+    // File > Import and File > Export (CMainFrameExchange.cpp).
+    void BuildExchangeMenus(QMenu* importMenu, QMenu* exportMenu);
+    void UpdateExchangeCommands();
+    void OnImportActivityTotals();
+    void OnImportActivities();
+    void OnImportEvents();
+    void OnExportPersonnelDetails();
+    void OnExportActivityTotals();
+    void OnExportSelectedActivities();
     void RememberRecentFile(const std::string& given);
     // Where File > Open and Save As start: the open roster's folder, else
     // that of the roster opened last; empty when there is neither.
@@ -120,6 +129,7 @@ private:
     QAction* envSaveAction_ = nullptr;
     QAction* eventsAction_ = nullptr;
     QAction* usersAction_ = nullptr;
+    QAction* exportDetailsAction_ = nullptr;
 };
 
 }  // namespace korvex

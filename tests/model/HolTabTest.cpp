@@ -599,9 +599,10 @@ TEST_F(HolTabTest, ImportReadsEveryDateFormWithHeadingCommentsAndCrlf)
     EXPECT_TRUE(table.IsHolidayOn(2020, 3, 10, "ACT"));
 }
 
-TEST_F(HolTabTest, BadLinesAreLoggedOnceEachAndEndInOneWarning)
+TEST_F(HolTabTest, AFileWithBadLinesImportsNothingAndNamesEachLineOnce)
 {
     LogError("left over from an earlier run\r\n");
+    table.AddHoliday(0, 1, 1, "New Year", "", false);
     const fs::path file = WriteCsv("events.csv",
                                    "Date,Event,State\n"
                                    "\n"
@@ -615,27 +616,26 @@ TEST_F(HolTabTest, BadLinesAreLoggedOnceEachAndEndInOneWarning)
                                    "25/12/2014,Fine,N=S\n"
                                    "26/12/2014,Boxing Day,\n");
     ui.Answer(Answer::Ok);  // "View Errors"
-    ASSERT_TRUE(table.ImportCsv(file, false, false));
+    ASSERT_FALSE(table.ImportCsv(file, true, false));
 
     const std::string expectedLog =
-        "Insufficient fields in entry: , skipping\r\n"
-        "Insufficient fields in entry: 25/12/2014,Christmas Day, skipping\r\n"
-        "Unable to process line: 12/25,Month 25,, skipping\r\n"
-        "Unable to process line: 2014-02-30,No such day,, skipping\r\n"
-        "Unable to process line: someday,100% %s %d wrong,, skipping\r\n"
-        "Unable to process line: 25-Dec-2014,Year dropped,, skipping\r\n"
-        "Unable to process line: 25/12/2014, Padded,, skipping\r\n"
-        "Unable to process line: 25/12/2014,Colon: here,, skipping\r\n"
-        "Unable to process line: 25/12/2014,Fine,N=S, skipping\r\n";
-    EXPECT_EQ(GetErrorText(), expectedLog) << "the import starts a fresh log";
-    EXPECT_EQ(GetErrorCount(), 9);
+        "Insufficient fields in entry: 25/12/2014,Christmas Day\r\n"
+        "Unable to process line: 12/25,Month 25,\r\n"
+        "Unable to process line: 2014-02-30,No such day,\r\n"
+        "Unable to process line: someday,100% %s %d wrong,\r\n"
+        "Unable to process line: 25-Dec-2014,Year dropped,\r\n"
+        "Unable to process line: 25/12/2014, Padded,\r\n"
+        "Unable to process line: 25/12/2014,Colon: here,\r\n"
+        "Unable to process line: 25/12/2014,Fine,N=S\r\n";
+    EXPECT_EQ(GetErrorText(), expectedLog) << "the import starts a fresh log; empty lines are no errors";
+    EXPECT_EQ(GetErrorCount(), 8);
     ASSERT_EQ(ui.Log().size(), 2u);
     EXPECT_EQ(ui.Log()[0].kind, "warning");
-    EXPECT_EQ(ui.Log()[0].text, "Not all events could be imported, there were 9 errors.");
+    EXPECT_EQ(ui.Log()[0].text, "No events were imported: 8 lines of the file could not be read.");
     EXPECT_EQ(ui.Log()[1].kind, "errortext");
     EXPECT_EQ(ui.Log()[1].text, expectedLog);
-    EXPECT_EQ(RowsOfKind(table, HolEntry::kHoliday),
-              (std::vector<Row> {{1, 20141226, 0, "Boxing Day", ""}}));
+    EXPECT_EQ(RowsOfKind(table, HolEntry::kHoliday), (std::vector<Row> {{1, 101, 0, "New Year", ""}}))
+        << "nothing of the file is taken, nothing replaced";
 }
 
 TEST_F(HolTabTest, CleanImportShowsNoWarning)
@@ -652,22 +652,9 @@ TEST_F(HolTabTest, ImportOfOutagesReadsTheirDuration)
                                    "Date,Event,State,Days\r\n"
                                    "30/12/2014,Christmas shutdown,,5\r\n"
                                    "30/12,Every year break,VIC, 3\r\n"
-                                   "1/7/2014,Mid-year shutdown,NSW,2\r\n"
-                                   "1/8/2014,No length,NSW,\r\n"
-                                   "1/8/2014,Zero length,NSW,0\r\n"
-                                   "1/8/2014,Word length,NSW,abc\r\n"
-                                   "1/8/2014,Too long,NSW,99999999\r\n"
-                                   "1/8/2014,Three fields,NSW\r\n");
-    ui.Answer(Answer::Cancel);  // the warning's "OK"
+                                   "1/7/2014,Mid-year shutdown,NSW,2\r\n");
     ASSERT_TRUE(table.ImportCsv(file, false, true));
-
-    EXPECT_EQ(GetErrorText(), "Unable to process line: 1/8/2014,No length,NSW,, skipping\r\n"
-                              "Unable to process line: 1/8/2014,Zero length,NSW,0, skipping\r\n"
-                              "Unable to process line: 1/8/2014,Word length,NSW,abc, skipping\r\n"
-                              "Unable to process line: 1/8/2014,Too long,NSW,99999999, skipping\r\n"
-                              "Insufficient fields in entry: 1/8/2014,Three fields,NSW, skipping\r\n");
-    ASSERT_EQ(ui.Log().size(), 1u) << "one warning, and no log shown after OK";
-    EXPECT_EQ(ui.Log()[0].text, "Not all events could be imported, there were 5 errors.");
+    EXPECT_TRUE(ui.Log().empty());
     EXPECT_EQ(RowsOfKind(table, HolEntry::kOutage),
               (std::vector<Row> {{2, 1230, 3, "Every year break", "VIC"},
                                  {2, 20140701, 2, "Mid-year shutdown", "NSW"},
@@ -677,6 +664,22 @@ TEST_F(HolTabTest, ImportOfOutagesReadsTheirDuration)
     EXPECT_EQ(table.GetDayKind(2015, 1, 4), 0);
     EXPECT_EQ(table.GetDayKind(2031, 1, 1), 2);
     EXPECT_EQ(table.GetDayKind(2031, 1, 2), 0);
+}
+
+TEST_F(HolTabTest, OutagesWithoutAUsableDurationAreBadLines)
+{
+    const std::vector<std::string> lines = {
+        "1/8/2014,No length,NSW,", "1/8/2014,Zero length,NSW,0", "1/8/2014,Word length,NSW,abc",
+        "1/8/2014,Too long,NSW,99999999", "1/8/2014,Three fields,NSW",
+    };
+    for (const std::string& line : lines) {
+        ui.Clear();
+        ui.Answer(Answer::Cancel);  // the warning's "OK"
+        const fs::path file = WriteCsv("outages.csv", "Date,Event,State,Days\r\n30/12/2014,Fine,,5\r\n" + line + "\r\n");
+        EXPECT_FALSE(table.ImportCsv(file, false, true)) << line;
+        EXPECT_NE(GetErrorText().find(line), std::string::npos) << GetErrorText();
+        EXPECT_TRUE(RowsOfKind(table, HolEntry::kOutage).empty()) << line;
+    }
 }
 
 TEST_F(HolTabTest, ReplaceSwapsOnlyTheImportedKind)
@@ -700,7 +703,7 @@ TEST_F(HolTabTest, ReplaceWithAFileThatYieldsNothingKeepsTheEntries)
     // A holidays file imported as outages: every line lacks the duration.
     const fs::path file = WriteCsv("events.csv", "Date,Event,State\n26/12,Boxing Day,\n");
     ui.Answer(Answer::Cancel);
-    ASSERT_TRUE(table.ImportCsv(file, true, true));
+    ASSERT_FALSE(table.ImportCsv(file, true, true));
     EXPECT_EQ(GetErrorCount(), 1);
     EXPECT_EQ(AllRows(table), (std::vector<Row> {{2, 20140630, 3, "Old outage", ""}}));
 }
