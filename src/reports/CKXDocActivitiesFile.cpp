@@ -174,6 +174,14 @@ bool CKXDoc::ImportActivitiesFile(const std::filesystem::path& path)
         if (parsed->day < person->GetDayCount())
             imported[person][parsed->day] = DayCodeC::FromActivity(type);
     }
+    // Days that already hold their code are no change.
+    for (auto person = imported.begin(); person != imported.end();) {
+        std::erase_if(person->second, [&person](const auto& day) {
+            return !person->first->GetDays().IsSplitDay(day.first) &&
+                   person->first->GetDayCode(day.first) == day.second;
+        });
+        person = person->second.empty() ? imported.erase(person) : std::next(person);
+    }
 
     if (!unknownPeople.empty()) {
         std::string names;

@@ -287,8 +287,9 @@ TEST_F(ExchangeFilesTest, ActivitiesRoundTripIntoAnotherRosterGivesTheSameDays)
     EXPECT_TRUE(ui_.Log().empty());
     EXPECT_EQ(AllCodes(*next), AllCodes(*doc_));
     EXPECT_TRUE(next->IsModified());
-    // One change-log header per person (every day of each was written).
-    EXPECT_EQ(next->GetReliefLog().GetCount(), 5);
+    // One change-log header per run of changed days of a person: Ann's
+    // leave was there already, so hers are two.
+    EXPECT_EQ(next->GetReliefLog().GetCount(), 6);
 }
 
 TEST_F(ExchangeFilesTest, ActivitiesImportWritesOnlyWhatTheFileNamesAndLogsEachRun)
