@@ -68,4 +68,49 @@ int FindPeriodPreset(const RosterPeriod& period, const DateC& today, const DateC
     return kPresetCustomDate;
 }
 
+RosterPeriod CalendarPreset(int index, const DateC& today, const DateC& rosterFirst, const DateC& rosterLast)
+{
+    constexpr int kFirstNext = 11;
+    if (index < kFirstNext)
+        return PeriodPreset(index, today, rosterFirst, rosterLast);
+    int year = 0;
+    int month = 0;
+    int weekday = 0;
+    today.GetYmd(&year, &month, nullptr, &weekday);
+    const DateC monday = today.SubtractDays((weekday + 6) % 7);
+    const int quarter = QuarterStartMonth(month);
+    switch (index) {
+    case 11:
+        return {monday.AddDays(7), monday.AddDays(13)};
+    case 12: {
+        const int nextYear = month == 12 ? year + 1 : year;
+        const int next = month == 12 ? 1 : month + 1;
+        return {FirstOfMonth(nextYear, next), LastOfMonth(nextYear, next)};
+    }
+    case 13: {
+        const int nextYear = quarter == 10 ? year + 1 : year;
+        const int next = quarter == 10 ? 1 : quarter + 3;
+        return {FirstOfMonth(nextYear, next), LastOfMonth(nextYear, next + 2)};
+    }
+    case 14:
+        return {DateC(year + 1, 1, 1), DateC(year + 1, 12, 31)};
+    case 15:
+        return {rosterFirst, rosterLast};
+    case kCalendarPresetCurrentCycle:
+        return {};
+    default:
+        return {today, today};
+    }
+}
+
+int FindCalendarPreset(const RosterPeriod& period, const DateC& today, const DateC& rosterFirst,
+                       const DateC& rosterLast)
+{
+    for (int index = 0; index <= kCalendarPresetCurrentCycle; ++index) {
+        if (CalendarPreset(index, today, rosterFirst, rosterLast) == period)
+            return index;
+    }
+    return kCalendarPresetCustomDate;
+}
+
 }  // namespace korvex

@@ -25,4 +25,20 @@ RosterPeriod PeriodPreset(int index, const DateC& today, const DateC& rosterFirs
 int FindPeriodPreset(const RosterPeriod& period, const DateC& today, const DateC& rosterFirst,
                      const DateC& rosterLast);
 
+// The eighteen presets of "Personal Roster Export": those of "Roster
+// Period" before "Entire Roster", then the next week, month, quarter and
+// year, then "Entire Roster", "Current Cycle" (both dates unset) and
+// "Custom Date".
+inline constexpr int kCalendarPresetCurrentCycle = 16;
+inline constexpr int kCalendarPresetCustomDate = 17;
+inline constexpr std::array<std::string_view, 18> kCalendarPresetNames = {
+    "This Week",  "This Month", "This Qtr",  "This Year",     "Week to date",  "Month to date",
+    "Year to date", "Last Week", "Last Month", "Last Qtr",    "Last Year",     "Next Week",
+    "Next Month", "Next Qtr",   "Next Year", "Entire Roster", "Current Cycle", "Custom Date",
+};
+RosterPeriod CalendarPreset(int index, const DateC& today, const DateC& rosterFirst, const DateC& rosterLast);
+// The first preset of 0..16 whose period is the given one; 17 when none is.
+int FindCalendarPreset(const RosterPeriod& period, const DateC& today, const DateC& rosterFirst,
+                       const DateC& rosterLast);
+
 }  // namespace korvex

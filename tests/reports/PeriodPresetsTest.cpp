@@ -71,5 +71,32 @@ TEST(PeriodPresetsTest, FindPresetTakesTheFirstMatchElseCustom)
               0);
 }
 
+TEST(PeriodPresetsTest, CalendarPresetsAddTheNextPeriods)
+{
+    const DateC wednesday(2014, 7, 16);
+    const std::vector<PresetCase> cases = {
+        {wednesday, 0, DateC(2014, 7, 14), DateC(2014, 7, 20)},
+        {wednesday, 10, DateC(2013, 1, 1), DateC(2013, 12, 31)},
+        {wednesday, 11, DateC(2014, 7, 21), DateC(2014, 7, 27)},
+        {DateC(2014, 7, 20), 11, DateC(2014, 7, 21), DateC(2014, 7, 27)},  // from a Sunday
+        {wednesday, 12, DateC(2014, 8, 1), DateC(2014, 8, 31)},
+        {DateC(2014, 12, 5), 12, DateC(2015, 1, 1), DateC(2015, 1, 31)},
+        {wednesday, 13, DateC(2014, 10, 1), DateC(2014, 12, 31)},
+        {DateC(2014, 11, 20), 13, DateC(2015, 1, 1), DateC(2015, 3, 31)},
+        {wednesday, 14, DateC(2015, 1, 1), DateC(2015, 12, 31)},
+        {wednesday, 15, kRosterFirst, kRosterLast},
+        {wednesday, 16, DateC(), DateC()},
+        {wednesday, 17, wednesday, wednesday},
+    };
+    for (const PresetCase& c : cases) {
+        const RosterPeriod period = CalendarPreset(c.index, c.today, kRosterFirst, kRosterLast);
+        EXPECT_EQ(period.from, c.from) << c.index << " on " << c.today.GetText();
+        EXPECT_EQ(period.to, c.to) << c.index << " on " << c.today.GetText();
+    }
+    EXPECT_EQ(FindCalendarPreset({kRosterFirst, kRosterLast}, wednesday, kRosterFirst, kRosterLast), 15);
+    EXPECT_EQ(FindCalendarPreset({}, wednesday, kRosterFirst, kRosterLast), 16);
+    EXPECT_EQ(FindCalendarPreset({DateC(2014, 7, 2), DateC(2014, 7, 3)}, wednesday, kRosterFirst, kRosterLast), 17);
+}
+
 }  // namespace
 }  // namespace korvex
