@@ -114,6 +114,7 @@ CMainFrame::CMainFrame(CKXApp& app, CKXDoc& document, QWidget* parent)
 
 CMainFrame::~CMainFrame()
 {
+    ForgetEditCommands();
     document_.SetTotalsPaneHook(nullptr);
     app_.SetFrameSteps(nullptr, nullptr);
 }
@@ -166,9 +167,9 @@ void CMainFrame::BuildMenus()
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    AddDisabled(edit, {QStringLiteral("&Undo\tCtrl+Z"), QString(), QStringLiteral("Cu&t\tCtrl+X"),
-                       QStringLiteral("&Copy\tCtrl+C"), QStringLiteral("&Paste\tCtrl+V"), QString(),
-                       QStringLiteral("&Find Name...\tCtrl+F"), QStringLiteral("&Goto Date...")});
+    AddDisabled(edit, {QStringLiteral("&Undo\tCtrl+Z"), QString()});
+    BuildEditCommands(edit);
+    AddDisabled(edit, {QString(), QStringLiteral("&Find Name...\tCtrl+F"), QStringLiteral("&Goto Date...")});
     eventsAction_ = AddAction(edit, QStringLiteral("&Events..."), &CMainFrame::OnEditEvents);
     AddDisabled(edit, {QStringLiteral("F&onts/Colors"), QStringLiteral("&Settings...")});
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
@@ -218,13 +219,13 @@ void CMainFrame::BuildToolBar()
     button(QStringLiteral("Open"), FindAction(QStringLiteral("&Open...")));
     button(QStringLiteral("Save"), saveAction_);
     bar->addSeparator();
-    button(QStringLiteral("Cut"));
-    button(QStringLiteral("Copy"));
-    button(QStringLiteral("Paste"));
+    button(QStringLiteral("Cut"), cutAction_);
+    button(QStringLiteral("Copy"), copyAction_);
+    button(QStringLiteral("Paste"), pasteAction_);
     bar->addSeparator();
     button(QStringLiteral("Print"));
     bar->addSeparator();
-    button(QStringLiteral("Revert"));
+    button(QStringLiteral("Revert"), revertAction_);
     bar->addSeparator();
     button(QStringLiteral("Active"));
     button(QStringLiteral("Retired"));

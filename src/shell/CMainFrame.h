@@ -14,6 +14,7 @@ namespace korvex {
 
 class CKXApp;
 class CKXDoc;
+class CKXView;
 class RosterWindow;
 class DateC;
 
@@ -59,6 +60,17 @@ public:
     void OpenRoster(const QString& path);
     bool SaveRosterAs(const QString& path);
     void UpdateCommands();
+
+    // Edit > Cut, Copy and Paste and the toolbar's Revert, run by the grid
+    // while no other pane of the roster window holds the focus
+    // (shell/CMainFrameEditing.cpp).
+    QAction* CutAction() const { return cutAction_; }
+    QAction* CopyAction() const { return copyAction_; }
+    QAction* PasteAction() const { return pasteAction_; }
+    QAction* RevertAction() const { return revertAction_; }
+    // Enables them: Cut with the right to change activities, all of them
+    // only while the roster has lines and a person is selected.
+    void UpdateEditCommands();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -109,6 +121,11 @@ private:
     void OnGrades();
     void OnSkills();
 
+    // Editing from the grid (shell/CMainFrameEditing.cpp).
+    void BuildEditCommands(QMenu* edit);
+    void ForgetEditCommands();
+    CKXView* ActiveGrid() const;
+
     CKXApp& app_;
     CKXDoc& document_;
     QLabel* envPane_ = nullptr;
@@ -130,6 +147,11 @@ private:
     QAction* eventsAction_ = nullptr;
     QAction* usersAction_ = nullptr;
     QAction* exportDetailsAction_ = nullptr;
+    QAction* cutAction_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* pasteAction_ = nullptr;
+    QAction* revertAction_ = nullptr;
+    int editObserver_ = 0;
 };
 
 }  // namespace korvex

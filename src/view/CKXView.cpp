@@ -245,12 +245,14 @@ void CKXView::OnUpdate(UpdateHint hint, const CUpdates* changed)
         break;
     case UpdateHint::NameFound:
     case UpdateHint::LayoutChanged:
-    case UpdateHint::ReliefListsChanged:
         update();
         break;
+    case UpdateHint::ReliefListsChanged:
+        BuildMarkers();
+        break;
     case UpdateHint::RosterRebuilt:
-        GetDocument().SetSelectionDays(0);
         ForgetRepeatAction();
+        markers_.clear();
         [[fallthrough]];
     case UpdateHint::ViewChanged:
         ScrollTo(0, 0);
@@ -260,13 +262,22 @@ void CKXView::OnUpdate(UpdateHint hint, const CUpdates* changed)
     case UpdateHint::TotalsItems:
     case UpdateHint::CalendarOrLook:
         marks_ = GridMarks();
-        // The editor covered cells that may have moved or gone.
+        // What the screen no longer shows as selected is not acted on:
+        // F4 and the grid's commands need a selection again.
+        GetDocument().SetSelectionDays(0);
+        // The editor and a drag covered cells that may have moved or gone;
+        // the markers keep only the people still in the run's lists.
         DropActivityEditor();
+        drag_.reset();
+        if (hint == UpdateHint::PeopleChanged)
+            markers_ = MarkersStillListed();
         update();
         break;
     case UpdateHint::TotalsPeriod:
-        if (IsPersonalTotalsMode())
+        if (IsPersonalTotalsMode()) {
+            BuildMarkers();
             update();
+        }
         break;
     case UpdateHint::DetailsChanged:
         break;
@@ -302,6 +313,7 @@ void CKXView::paintEvent(QPaintEvent* event)
     painter.translate(-Origin());
     GridPaintOptions options;
     options.marks = &marks_;
+    options.markers = &markers_;
     PaintGrid(painter, {GetDocument(), Geometry(), DisplayFonts(), DisplayColours(), ToSurface(event->rect())},
               options);
 }

@@ -4,6 +4,8 @@
 #include "view/RosterPane.h"
 // moc cannot read the standard <compare> header the date brings in.
 #ifndef Q_MOC_RUN
+#include "reports/CrewingReport.h"
+#include "view/GridMarker.h"
 #include "view/RepeatAction.h"
 #endif
 
@@ -11,9 +13,11 @@
 #include <QPoint>
 #include <QRect>
 
+#include <memory>
 #include <optional>
 #include <string>
 
+class QAction;
 class QMenu;
 
 namespace korvex {
@@ -115,13 +119,15 @@ public:
     // roster's first day and the day after its last, the count cut at the
     // roster's end).
     void SetSelection(RstrPersonC* person, const DateC& date, int dayCount, int peopleCount);
-    // The person's day at the date alone.
-    void SelectCell(RstrPersonC& person, const DateC& date);
+    // The person's day at the date alone; the relief markers go first
+    // unless `clearMarkers` is false.
+    void SelectCell(RstrPersonC& person, const DateC& date, bool clearMarkers = true);
     // Stretches the selection from its first date to the date, and over the
     // people from the selected person to this one within its group; nothing
     // for a date before the first date.
     void ExtendSelection(const RstrPersonC& person, const DateC& date);
-    // No person and no days selected; nothing when no days are.
+    // No person and no days selected, no relief markers; nothing when no
+    // days are selected.
     void ClearSelection();
     // The date becomes the current date, shown as the framed column.
     void SetCurrentDate(const DateC& date);
@@ -150,7 +156,8 @@ public:
     // One item per activity type, "<name> (<code>)" in byte order, each
     // running its Replace command.
     void AddReplaceItems(QMenu& menu);
-    // Runs a grid command (the Replace commands); false for another id.
+    // Runs a grid command (Replace, or one of the commands below); false for
+    // an id the grid does not know.
     bool OnCommand(int commandId, int value);
     // F4: the last Replace or typed activity again on the current selection.
     void RepeatLastCommand();
@@ -193,6 +200,9 @@ private:
 
     // Editing (view/CKXViewEditing.cpp).
     bool ApplyTypedActivity(const ActivityType& type);
+    // Sets the type on the selected days of the shown selected person;
+    // false when nothing was set (no days, a refused check or dialog).
+    bool SetSelectedActivity(const ActivityType& type);
     // Hides an open editor without applying it; the focus returns to the grid.
     void DropActivityEditor();
     // Moves an open editor by the distance the grid's contents moved.
@@ -204,6 +214,82 @@ private:
     QPoint lastMousePoint_;
     CIPEdit* editor_ = nullptr;  // a child, made at the first use
     std::optional<RepeatAction> repeat_;
+
+public:
+    // ======================================================================
+    // Context menus, the grid's commands, the clipboard, drag and drop and
+    // the relief markers (view/CKXViewCommands.cpp, view/CKXViewDragDrop.cpp).
+    // ======================================================================
+
+    // The grid's commands besides Replace, by their ids.
+    static constexpr int kCommandChangeActivity = 32775;  // no menu entry: the main frame's
+    static constexpr int kCommandRevert = 32780;
+    static constexpr int kCommandTotalsItems = 32818;
+    static constexpr int kCommandTotalsPeriod = 32819;
+    static constexpr int kCommandSplitDay = 32820;        // "&Change..."
+    static constexpr int kCommandShiftCrewing = 32845;
+    static constexpr int kCommandDailyCrewing = 32846;
+    static constexpr int kCommandGroupCrewing = 254;
+    static constexpr int kCommandMarkAbsent = 332;
+    static constexpr int kCommandRosterNote = 32847;      // also "Add &Note..."
+    static constexpr int kCommandLeaveNote = 32856;
+    static constexpr int kCommandFormalChange = 331;
+
+    // The context menu of a right click at the widget point, chosen by the
+    // view mode, the list shown and the user's rights; null for none.
+    std::unique_ptr<QMenu> BuildContextMenu(const QPoint& point);
+    // The change dialog on the person's days (today for nobody) until its
+    // fields pass or it is cancelled, then the change, or with `change`
+    // false the revert; a selected range is reverted without the dialog.
+    void ChangeOrRevertActivity(RstrPersonC* person, const DateC& first, int dayCount, bool change);
+    // The crewing report of the person's day in its window; nothing when
+    // nobody is listed.
+    void ShowCrew(const RstrPersonC& person, const DateC& date, CrewingReport::Kind kind);
+
+    // Edit > Copy, Cut and Paste on the shown selection: Cut and Paste only
+    // on the active list.
+    void CopySelection();
+    void CutSelection();
+    void PasteSelection();
+
+    // Dragging: starts on the selected person's range (with the right to
+    // change activities; false without), moves the frame to the person's
+    // row, and drops the days there (swapped with `exchange`), selecting
+    // them on the target.
+    bool BeginDrag(RstrPersonC& person, const DateC& first, int dayCount);
+    void DrawDragFrame(RstrPersonC* person);
+    void DropSelection(bool exchange);
+    bool IsDragging() const { return drag_.has_value(); }
+
+    // The relief markers: rebuilt from the document's handled and candidate
+    // lists (the first candidate's day scrolled into view and the absent
+    // person's day selected), or cleared.
+    const GridMarkers& Markers() const { return markers_; }
+    void BuildMarkers();
+    void ClearMarkers();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    struct DragState {
+        RstrPersonC* source = nullptr;
+        RstrPersonC* target = nullptr;  // the row the frame is on
+        DateC first;
+        int dayCount = 0;
+    };
+
+    QAction* AddCommandItem(QMenu& menu, const QString& text, int command);
+    void AddCrewingItems(QMenu& menu);
+    void OnRButtonUp(const QPoint& point);
+    bool HasShownDays() const;
+    bool MayWriteShownList() const;
+    void CancelDrag();
+    // The markers whose (person, date) the document's lists still hold.
+    GridMarkers MarkersStillListed() const;
+
+    std::optional<DragState> drag_;
+    GridMarkers markers_;
 
 public:
     // ======================================================================

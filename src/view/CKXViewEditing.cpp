@@ -67,15 +67,24 @@ void CKXView::MoveActivityEditor(const QPoint& delta)
         editor_->move(editor_->pos() + delta);
 }
 
-bool CKXView::ApplyTypedActivity(const ActivityType& type)
+bool CKXView::SetSelectedActivity(const ActivityType& type)
 {
-    RstrPersonC* person = GetDocument().GetSelectedPerson();
+    RstrPersonC* person = ShownSelectedPerson();
     const DateC date = GetDocument().GetSelectionDate();
     const int days = GetDocument().GetSelectionDays();
     if (person == nullptr || days == 0 || !GetDocument().CanChangeRoster(date, days))
         return false;
+    return GetDocument().SetDayActivity(*person, date, days, DayCodeC::FromActivity(&type));
+}
+
+bool CKXView::ApplyTypedActivity(const ActivityType& type)
+{
     const std::int32_t id = type.id;
-    GetDocument().SetDayActivity(*person, date, days, DayCodeC::FromActivity(&type));
+    const DateC date = GetDocument().GetSelectionDate();
+    const int days = GetDocument().GetSelectionDays();
+    // F4 repeats only what was done: a refused change leaves the record.
+    if (!SetSelectedActivity(type))
+        return false;
     // The record outlives the environment's type records: it keeps the id.
     repeat_ = RepeatAction::TypedActivity(id, date, days);
     return true;
@@ -97,17 +106,9 @@ void CKXView::AddReplaceItems(QMenu& menu)
     }
 }
 
-bool CKXView::OnCommand(int commandId, int value)
-{
-    if (commandId < kReplaceCommandFirst || commandId > kReplaceCommandLast)
-        return false;
-    OnReplaceCommand(commandId, value);
-    return true;
-}
-
 void CKXView::OnReplaceCommand(int commandId, int value)
 {
-    RstrPersonC* person = GetDocument().GetSelectedPerson();
+    RstrPersonC* person = ShownSelectedPerson();
     const DateC date = GetDocument().GetSelectionDate();
     const int days = GetDocument().GetSelectionDays();
     if (person == nullptr || days == 0) {
@@ -133,9 +134,12 @@ void CKXView::OnReplaceCommand(int commandId, int value)
     for (int i = members.IndexOf(person); i >= 0 && i < members.GetCount() && static_cast<int>(selected.size()) < people; ++i)
         selected.push_back(members.GetAt(i));
     const DayCodeC code = DayCodeC::FromActivity(type);
+    bool changed = false;
     for (RstrPersonC* member : selected)
-        GetDocument().SetDayActivity(*member, date, days, code);
-    repeat_ = RepeatAction::Command(commandId, value);
+        changed = GetDocument().SetDayActivity(*member, date, days, code) || changed;
+    // F4 repeats only a command that changed something.
+    if (changed)
+        repeat_ = RepeatAction::Command(commandId, value);
 }
 
 // --- F4 ------------------------------------------------------------------------------
@@ -162,12 +166,7 @@ void CKXView::RepeatLastCommand()
         Beep();
         return;
     }
-    RstrPersonC* person = GetDocument().GetSelectedPerson();
-    const DateC date = GetDocument().GetSelectionDate();
-    const int days = GetDocument().GetSelectionDays();
-    if (days == 0 || !GetDocument().CanChangeRoster(date, days))
-        return;
-    GetDocument().SetDayActivity(*person, date, days, DayCodeC::FromActivity(type));
+    SetSelectedActivity(*type);
 }
 
 }  // namespace korvex

@@ -13,6 +13,7 @@
 #include "view/RosterRows.h"
 #include "view/SelectionRules.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -68,8 +69,10 @@ void CKXView::SetSelection(RstrPersonC* person, const DateC& date, int dayCount,
     MarkSelection();
 }
 
-void CKXView::SelectCell(RstrPersonC& person, const DateC& date)
+void CKXView::SelectCell(RstrPersonC& person, const DateC& date, bool clearMarkers)
 {
+    if (clearMarkers)
+        ClearMarkers();
     SetSelection(&person, date, 1, 1);
 }
 
@@ -89,6 +92,7 @@ void CKXView::ClearSelection()
     GetDocument().SetSelectionDays(0);
     GetDocument().SelectPerson(nullptr);
     MarkSelection();
+    ClearMarkers();
 }
 
 void CKXView::SetCurrentDate(const DateC& date)
@@ -359,8 +363,11 @@ void CKXView::mousePressEvent(QMouseEvent* event)
     if ((modifiers & Qt::ControlModifier) != 0) {
         if (!IsInSelection(*person, date))
             SelectCell(*person, date);
-        // Dropping the dragged days on another person comes with drag and drop.
-        mouseMode_ = MouseMode::Dragging;
+        // Only the selected person's days move, even when several people are selected.
+        RstrPersonC* selected = GetDocument().GetSelectedPerson();
+        const bool started = selected != nullptr &&
+                             BeginDrag(*selected, GetDocument().GetSelectionDate(), GetDocument().GetSelectionDays());
+        mouseMode_ = started ? MouseMode::Dragging : MouseMode::Idle;
     } else if ((modifiers & Qt::ShiftModifier) != 0) {
         if (GetDocument().GetSelectionDays() != 0)
             ExtendSelection(*person, date);
@@ -394,18 +401,33 @@ void CKXView::MouseMoved(const QPoint& point)
     switch (mouseMode_) {
     case MouseMode::Selecting: ExtendSelection(*person, date); break;
     case MouseMode::DateColumn: ExtendCurrentDate(date); break;
-    case MouseMode::Dragging:  // the drag frame comes with drag and drop
+    case MouseMode::Dragging: DrawDragFrame(person); break;
     case MouseMode::Idle: break;
     }
 }
 
 void CKXView::mouseReleaseEvent(QMouseEvent* event)
 {
+    // The context menu opens on the right button's release.
+    if (event->button() == Qt::RightButton) {
+        OnRButtonUp(event->position().toPoint());
+        return;
+    }
     if (event->button() != Qt::LeftButton) {
         QWidget::mouseReleaseEvent(event);
         return;
     }
+    // Shift held at the release exchanges the days.
+    if (mouseMode_ == MouseMode::Dragging)
+        DropSelection((event->modifiers() & Qt::ShiftModifier) != 0);
     StopMouse();
+}
+
+void CKXView::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The menu opens on the button's release (mouseReleaseEvent), never on
+    // the press the platform reports; the event stops here.
+    event->accept();
 }
 
 void CKXView::focusOutEvent(QFocusEvent* event)
@@ -419,6 +441,9 @@ void CKXView::StopMouse()
 {
     autoScroll_.stop();
     mouseMode_ = MouseMode::Idle;
+    // A drag that was not dropped (the focus went) moves nothing.
+    if (drag_)
+        CancelDrag();
 }
 
 void CKXView::timerEvent(QTimerEvent* event)

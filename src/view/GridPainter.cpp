@@ -25,6 +25,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace korvex {
@@ -116,12 +117,12 @@ public:
         metrics_ = &metrics;
         if (!days_.IsEmpty()) {
             BuildStrips();
+            CollectMarkers();
             PaintPeople();
             if (ColumnTotalsShown())
                 PaintColumnTotals();
         }
-        // Relief markers, once the grid keeps them, are drawn here: above the
-        // days, below the selection.
+        // The marks go over everything: the selection, the frames.
         if (!context_.printing && options_.marks != nullptr)
             PaintMarks(*options_.marks);
         metrics_ = nullptr;
@@ -241,12 +242,42 @@ private:
         return look;
     }
 
+    // --- Relief markers -----------------------------------------------------
+
+    // The markers by person, the screen only.
+    void CollectMarkers()
+    {
+        if (context_.printing || options_.markers == nullptr)
+            return;
+        for (const GridMarker& marker : *options_.markers)
+            markers_[marker.person].push_back(&marker);
+    }
+
+    // A marked day box is filled without outline, inside the cell's lines:
+    // green for a handled day, red for a candidate.
+    void PaintMarkers(const RstrPersonC& person, int top, int bottom)
+    {
+        const auto found = markers_.find(&person);
+        if (found == markers_.end())
+            return;
+        for (const GridMarker* marker : found->second) {
+            const int day = marker->date.DaysSince(start_);
+            if (day < std::max(days_.first, firstVisibleDay_) || day >= days_.end)
+                continue;
+            const QColor colour = marker->kind == GridMarker::Kind::Handled ? QColor(0, 255, 0) : QColor(255, 0, 0);
+            const QRect box(QPoint(geometry_.DayBoxLeft(day) + 1, top + 1),
+                            QPoint(geometry_.DayBoxLeft(day + marker->dayCount) - 1, bottom - 1));
+            painter_.fillRect(box, colour);
+        }
+    }
+
     void PaintPersonRow(const RstrPersonC& person, int row)
     {
         const int top = geometry_.RowTop(row);
         painter_.setCompositionMode(QPainter::CompositionMode_Source);
         painter_.drawImage(QPoint(stripRect_.left(), top), strips_[row % 2]);
         painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        PaintMarkers(person, top, geometry_.RowTop(row + 1));
 
         const RstrDaysC& days = person.GetDays();
         const std::span<const std::uint8_t> stored = days.GetStoredCodes();
@@ -360,6 +391,8 @@ private:
             InvertFrame(painter_, ToQRect(marks.rowHighlight), clip);
         if (!marks.dateColumn.IsEmpty())
             InvertFrame(painter_, ToQRect(marks.dateColumn), clip);
+        if (!marks.dragFrame.IsEmpty())
+            InvertFrame(painter_, ToQRect(marks.dragFrame), clip);
         painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
 
@@ -376,6 +409,7 @@ private:
     DayIndexRange days_;
     QRect stripRect_;
     std::array<QImage, 2> strips_;
+    std::unordered_map<const RstrPersonC*, std::vector<const GridMarker*>> markers_;
     std::array<CodeLook, kCodeBytes> looks_;
     std::array<std::int8_t, kCodeBytes> splitBytes_ = MakeUnknown();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/GridMarker.h"
 #include "view/GridMarks.h"
 #include "view/PaneContext.h"
 
@@ -16,11 +17,15 @@ struct GridPaintOptions {
     bool printColumnTotals = false;
     // Screen only: the selection and highlight frames to draw; null for none.
     const GridMarks* marks = nullptr;
+    // Screen only: the relief markers, whose cells are filled green (handled)
+    // or red (candidates) under their codes; null for none.
+    const GridMarkers* markers = nullptr;
 };
 
 // Paints the grid of the document's shown list inside the clip: the day
 // backgrounds of every person row, the day codes, the note marks, the column
-// totals under the people (active list only) and, on the screen, the marks.
+// totals under the people (active list only) and, on the screen, the relief
+// markers and the marks.
 // The painter's state is the same afterwards.
 void PaintGrid(QPainter& painter, const PaneContext& context, const GridPaintOptions& options = {});
 
