@@ -39,6 +39,9 @@ class ReliefLogC;
 class RosterApplication;
 class relLogHdrC;
 struct SkillsForm;
+struct PersonDetailsForm;
+struct WorkPrefForm;
+class CWorkPrefs;
 class RstrPatternRec;
 class RstrTemplateC;
 class Archive;
@@ -290,8 +293,8 @@ public:
     // name is the caller's to restore. False for a person outside the
     // retired groups or a target that is no active group.
     bool ReinstatePerson(RstrPersonC& person, RstrGroupC& target, const DateC& date);
-    // The new name, also in the change log; modified; hint 3. The caller
-    // checks for duplicates.
+    // The new name, also in the change log; modified; hint 3. A name
+    // CheckPersonName or CheckGroupName refuses is refused with its message.
     bool RenamePerson(RstrPersonC& person, std::string newName);
     bool RenameGroup(RstrGroupC& group, std::string newName);
     // Called by the grade dialog before it changes the grade table, for
@@ -303,6 +306,39 @@ public:
     void OnGradeMovedDown(std::int32_t grade);
     // RstrPersonC::RenameSkill for every active and retired person.
     void RenameSkill(std::string_view oldName, const std::string& newName);
+
+    // --- Person details and work preferences (CKXDocPersonDetails.cpp) ---
+    // The names a person or group may bear: the message that refuses the
+    // name, or empty. Blanks round a name do not count. A person's name may
+    // not be blank ("This field cannot be left blank") nor that of another
+    // member of its group ("Name is already used for another person,please
+    // use another name."); a group's not blank, without ":" (retired people
+    // are filed as "group:name") and not that of another active group
+    // ("Name is already used for another group,please use another name.").
+    std::string CheckPersonName(const RstrPersonC& person, std::string_view name) const;
+    std::string CheckGroupName(const RstrGroupC& group, std::string_view name) const;
+    // Takes the person details form: the name (checked, renamed in the
+    // change log too), grade, contact data, holiday calendar, the two custom
+    // fields (a custom-details note is made when there is none) and the
+    // skills; the start and end dates only for a new member, not yet on its
+    // group's list. For a person on the roster: unavailable days rebuilt,
+    // modified, hint 4 when the grade changed, else hint 6. Needs the right
+    // to change activities; false, with nothing changed, when refused.
+    bool StorePersonDetails(RstrPersonC& person, const PersonDetailsForm& form);
+    // The person's work preferences, changed at once: each needs the right
+    // to change activities, refuses a form CheckWorkPrefForm refuses with
+    // its message, rebuilds the person's unavailable days and marks a
+    // person on the roster modified. Adding gives the new note (null when
+    // refused); the state-holidays preference is added only once (null when
+    // the person has one).
+    CWorkPrefs* AddWorkPreference(RstrPersonC& person, const WorkPrefForm& form);
+    CWorkPrefs* AddStateHolidaysPreference(RstrPersonC& person);
+    // Only a repeating preference of the person changes.
+    bool ChangeWorkPreference(RstrPersonC& person, CWorkPrefs& pref, const WorkPrefForm& form);
+    bool RemoveWorkPreference(RstrPersonC& person, const CWorkPrefs& pref);
+    // The label of custom field 1 or 2 (process-wide, kept in the
+    // environment); needs the right to change activities; modified; hint 6.
+    bool SetCustomLabel(int field, std::string label);
 
     // --- Grades and skills (CKXDocGradesSkills.cpp) -----------------------
     // Each needs the right to change the environment ("Current user is not
@@ -1059,6 +1095,8 @@ private:
     // (with its day range) and the last person found.
     void ForgetPerson(const RstrPersonC* person);
 
+    // Person details (CKXDocPersonDetails.cpp): a work preference changed.
+    void FinishWorkPrefsChange(RstrPersonC& person);
     // Grades and skills (CKXDocGradesSkills.cpp): the right to change them.
     bool MayChangeEnvironmentNames() const;
 

@@ -5,6 +5,7 @@
 #include "model/ReliefLogC.h"
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
+#include "platform/TextUtil.h"
 
 #include <fmt/format.h>
 
@@ -263,6 +264,11 @@ bool CKXDoc::RenamePerson(RstrPersonC& person, std::string newName)
 {
     if (!MayChangeActivities())
         return false;
+    if (const std::string problem = CheckPersonName(person, newName); !problem.empty()) {
+        ShowMessageF("%s", problem);
+        return false;
+    }
+    newName = std::string(TrimWhiteSpace(newName));
     const std::string oldName = person.GetName();
     const RstrGroupC* group = person.GetGroup();
     if (group != nullptr)
@@ -277,6 +283,11 @@ bool CKXDoc::RenameGroup(RstrGroupC& group, std::string newName)
 {
     if (!MayChangeActivities())
         return false;
+    if (const std::string problem = CheckGroupName(group, newName); !problem.empty()) {
+        ShowMessageF("%s", problem);
+        return false;
+    }
+    newName = std::string(TrimWhiteSpace(newName));
     GetReliefLog().RenameGroup(group.GetName(), newName);
     group.SetName(std::move(newName));
     SetModifiedFlag();
