@@ -15,6 +15,8 @@ namespace korvex {
 
 CKXNames::CKXNames(CKXDoc& document, QWidget* parent) : RosterPane(document, "names", parent)
 {
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
     Refresh(UpdateHint::ViewChanged);
 }
 
@@ -117,6 +119,13 @@ void CKXNames::paintEvent(QPaintEvent* event)
     painter.translate(-Origin());
     PaintNames(painter, {GetDocument(), Geometry(), DisplayFonts(), DisplayColours(), ToSurface(event->rect())},
                highlight_);
+    if (dragLine_ >= 0) {
+        // The place a dragged person goes: under the row pointed at.
+        const int y = Geometry().RowTop(RosterGeometry::LineToRow(dragLine_) + 1);
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter.setPen(Qt::white);
+        painter.drawLine(3 * Geometry().CellWidth(), y, 8 * Geometry().CellWidth(), y);
+    }
 }
 
 }  // namespace korvex

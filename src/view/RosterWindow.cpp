@@ -3,6 +3,9 @@
 #include "model/CKXDoc.h"
 #include "shell/PaneLayout.h"
 #include "view/CKXNames.h"
+
+#include <QMainWindow>
+#include <QStatusBar>
 #include "view/CKXSummary.h"
 #include "view/CKXView.h"
 #include "view/TLView.h"
@@ -36,6 +39,12 @@ RosterWindow::RosterWindow(CKXDoc& document, QWidget* parent) : QWidget(parent),
     connect(names_, &CKXNames::VerticalScrollRequested, this,
             [this](int y) { grid_->ScrollTo(grid_->ScrollPosition().x(), y); });
     connect(lineTotalsBar_, &QScrollBar::valueChanged, this, &RosterWindow::OnLineTotalsScrolled);
+    connect(names_, &CKXNames::GridRequested, this, [this] { grid_->setFocus(Qt::TabFocusReason); });
+    connect(names_, &CKXNames::DateRequested, this, [this](const DateC& date) { grid_->GoToDate(date, true); });
+    connect(names_, &CKXNames::StatusTextChanged, this, [this](const QString& text) {
+        if (auto* frame = qobject_cast<QMainWindow*>(window()))
+            frame->statusBar()->showMessage(text);
+    });
     grid_->installEventFilter(this);
     names_->installEventFilter(this);
     grid_->setFocus();
