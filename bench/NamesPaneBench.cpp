@@ -1,7 +1,7 @@
 // Renaming a person of a roster of 2,000 people (80 groups of 25) and
 // repainting the names pane: the rename through the document (change log,
 // hint 3, the pane's highlight forgotten) and a full repaint of a pane as
-// tall as a 1080-row screen.
+// tall as a 1080-pixel screen, rendered into an image.
 
 #include "model/CKXDoc.h"
 #include "model/RstrGroupC.h"
@@ -11,6 +11,8 @@
 #include "view/CKXNames.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QImage>
 
 #include <memory>
 #include <string>
@@ -38,14 +40,14 @@ void BM_RenameAndRepaintNames(benchmark::State& state)
     doc.NumberLines();
     CKXNames names(doc);
     names.resize(300, 1080);
-    names.show();
+    QImage screen(names.size(), QImage::Format_ARGB32_Premultiplied);
     RstrPersonC& person = *doc.GetGroups().GetAt(0)->GetPeople().GetAt(3);
     doc.SelectPerson(&person);
     bool flip = false;
     for (auto _ : state) {
         flip = !flip;
         doc.RenamePerson(person, flip ? "Renamed person" : "Person 4");
-        names.repaint();
+        names.render(&screen);
     }
     state.counters["people"] = kGroups * kPeoplePerGroup;
 }

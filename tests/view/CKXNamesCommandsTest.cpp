@@ -23,6 +23,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 using test::Control;
+using test::Entries;
 using test::WhenDialogShows;
 
 constexpr std::uint32_t kEdit = RightBits(UserRight::ChangeActivities);
@@ -30,22 +31,6 @@ constexpr std::uint32_t kDetails = RightBits(UserRight::ViewPersonnelDetails);
 constexpr std::uint32_t kReports = RightBits(UserRight::AccessReports);
 constexpr std::uint32_t kNotes = RightBits(UserRight::ViewNotes);
 
-// The menu's entries as "text" or "(text)" for a greyed one; separators "-".
-Names Entries(const QMenu* menu)
-{
-    Names entries;
-    if (menu == nullptr)
-        return entries;
-    for (const QAction* action : menu->actions()) {
-        if (action->isSeparator()) {
-            entries.push_back("-");
-            continue;
-        }
-        const std::string text = action->text().toStdString();
-        entries.push_back(action->isEnabled() ? text : "(" + text + ")");
-    }
-    return entries;
-}
 
 // The names pane alone over the fixture's roster: lines 0 "Red", 1 Ann,
 // 2 Bob, 3 "Empty", 4 "Blue", 5 Cid, 6 Dan, 7 Eve.
@@ -126,7 +111,7 @@ TEST_F(CKXNamesCommandsTest, UpAndDownWalkTheLinesWithinTheRoster)
 TEST_F(CKXNamesCommandsTest, EachContextMenuByTheRightsThatChooseIt)
 {
     const Names editing = {"&Personal Details...", "-", "&Rename", "&Delete", "Re&tire", "-", "T&otals...",
-                           "&Special Activities...", "(Roster &Notes...)", "-", "Apply Pr&eferences"};
+                           "&Special Activities...", "Roster &Notes... (off)", "-", "Apply Pr&eferences"};
     struct Case {
         const char* name;
         std::uint32_t rights;
@@ -137,17 +122,17 @@ TEST_F(CKXNamesCommandsTest, EachContextMenuByTheRightsThatChooseIt)
     const Case cases[] = {
         {"person, may edit", kEdit | kDetails | kReports, 1, CKXDoc::kShowActive, editing},
         {"person, may edit, no reports", kEdit | kDetails, 1, CKXDoc::kShowActive,
-         {"&Personal Details...", "-", "&Rename", "&Delete", "Re&tire", "-", "(T&otals...)",
-          "(&Special Activities...)", "(Roster &Notes...)", "-", "Apply Pr&eferences"}},
+         {"&Personal Details...", "-", "&Rename", "&Delete", "Re&tire", "-", "T&otals... (off)",
+          "&Special Activities... (off)", "Roster &Notes... (off)", "-", "Apply Pr&eferences"}},
         {"person, read only", kDetails | kNotes, 1, CKXDoc::kShowActive,
-         {"&Personal Details...", "-", "(&Special Activities...)", "(Roster &Notes...)", "(&Totals...)"}},
+         {"&Personal Details...", "-", "&Special Activities... (off)", "Roster &Notes... (off)", "&Totals... (off)"}},
         {"person, reports only", kReports, 1, CKXDoc::kShowActive,
-         {"(&Personal Details...)", "-", "&Special Activities...", "(Roster &Notes...)", "&Totals..."}},
+         {"&Personal Details... (off)", "-", "&Special Activities...", "Roster &Notes... (off)", "&Totals..."}},
         {"person, none of the three", kEdit, 1, CKXDoc::kShowActive, {}},
         {"person, personal totals", kEdit | kDetails, 1, CKXDoc::kShowActive | CKXDoc::kPersonalTotals, {}},
         {"retired person", kEdit | kDetails, 1, CKXDoc::kShowRetired, {"De&lete", "Reinstate"}},
-        {"group", kEdit, 4, CKXDoc::kShowActive, {"&Rename", "-", "&Add New Member", "(&Totals...)",
-                                                  "(Roster &Notes...)"}},
+        {"group", kEdit, 4, CKXDoc::kShowActive, {"&Rename", "-", "&Add New Member", "&Totals... (off)",
+                                                  "Roster &Notes... (off)"}},
         {"group, read only", kDetails | kReports, 4, CKXDoc::kShowActive, {}},
         {"retired group", kEdit, 0, CKXDoc::kShowRetired, {"Enter Group &Details..."}},
     };

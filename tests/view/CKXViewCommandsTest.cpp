@@ -36,31 +36,12 @@
 namespace korvex {
 namespace {
 
+using test::Entries;
+
 constexpr std::uint32_t kRightReports = RightBits(UserRight::AccessReports);
 constexpr std::uint32_t kRightViewNotes = RightBits(UserRight::ViewNotes);
 constexpr std::uint32_t kRightAllowNote = RightBits(UserRight::AllowRosterNote);
 
-// The top-level entries of a menu, separators as "-", a checked entry with
-// "[x]" and a disabled one with "(off)".
-std::vector<std::string> Entries(const QMenu* menu)
-{
-    std::vector<std::string> entries;
-    if (menu == nullptr)
-        return entries;
-    for (const QAction* action : menu->actions()) {
-        if (action->isSeparator()) {
-            entries.push_back("-");
-            continue;
-        }
-        std::string text = action->text().toStdString();
-        if (action->isChecked())
-            text += " [x]";
-        if (!action->isEnabled())
-            text += " (off)";
-        entries.push_back(text);
-    }
-    return entries;
-}
 
 QAction* EntryFor(QMenu& menu, int command)
 {

@@ -132,4 +132,24 @@ void PaneTest::MakeRoster(const DateC& start, int days)
     document->NumberLines();
 }
 
+std::vector<std::string> Entries(const QMenu* menu)
+{
+    std::vector<std::string> entries;
+    if (menu == nullptr)
+        return entries;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator()) {
+            entries.push_back("-");
+            continue;
+        }
+        std::string text = action->text().toStdString();
+        if (action->isChecked())
+            text += " [x]";
+        if (!action->isEnabled())
+            text += " (off)";
+        entries.push_back(text);
+    }
+    return entries;
+}
+
 }  // namespace korvex::test

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QMenu>
 #include <QFont>
 #include <QImage>
 #include <QRect>
@@ -20,6 +21,10 @@
 namespace korvex::test {
 
 class TempFolder;
+
+// The top-level entries of a menu, separators as "-", a checked entry with
+// " [x]" and a disabled one with " (off)"; none for no menu.
+std::vector<std::string> Entries(const QMenu* menu);
 
 // The fonts the pane tests draw with: fixed faces and sizes realised on the
 // screen, so text widths and cells do not depend on the machine's default.
