@@ -46,7 +46,7 @@ CEventImportD::CEventImportD(QWidget* parent) : QDialog(parent)
     auto* fields = new QFormLayout;
     fields->addRow(tr("Type:"), RadioPair(holidays_, outages_, this));
     fields->addRow(tr("New data:"), RadioPair(replace_, add_, this));
-    fields->addRow(tr("File:"), file.row);
+    fields->addRow(tr("&File:"), file.row);
     LayOutFieldDialog(*this, fields, new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this));
 }
 

@@ -26,7 +26,7 @@ CExpCODef::CExpCODef(const DateC& rosterFirst, const DateC& rosterLast, QWidget*
     connect(change, &QPushButton::clicked, this, &CExpCODef::OnChangeDates);
 
     auto* fields = new QFormLayout;
-    fields->addRow(tr("File Name:"), file.row);
+    fields->addRow(tr("&File Name:"), file.row);
     fields->addRow(include_);
     fields->addRow(tr("Start date:"), start_);
     fields->addRow(tr("End Date:"), end_);

@@ -28,7 +28,7 @@ CExpSelActsD::CExpSelActsD(QWidget* parent) : QDialog(parent)
     activities_->sortItems();
 
     auto* fields = new QFormLayout;
-    fields->addRow(tr("File:"), file.row);
+    fields->addRow(tr("&File:"), file.row);
     fields->addRow(activities_);
     LayOutFieldDialog(*this, fields, new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this));
 }

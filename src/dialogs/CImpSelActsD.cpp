@@ -16,7 +16,7 @@ CImpSelActsD::CImpSelActsD(QWidget* parent) : QDialog(parent)
     fileName_ = file.edit;
     connect(file.browse, &QPushButton::clicked, this, &CImpSelActsD::OnBrowse);
     auto* fields = new QFormLayout;
-    fields->addRow(tr("File:"), file.row);
+    fields->addRow(tr("&File:"), file.row);
     LayOutFieldDialog(*this, fields, new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this));
 }
 

@@ -34,6 +34,8 @@ FileNameRow MakeFileNameRow(const QString& text, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(row.edit);
     layout->addWidget(row.browse);
+    // A label's mnemonic reaches the field.
+    row.row->setFocusProxy(row.edit);
     return row;
 }
 

@@ -52,7 +52,8 @@ void ActivityExportSettings::Write(CIniFile& file) const
 CalendarExportSettings CalendarExportSettings::Read(const CIniFile& file)
 {
     CalendarExportSettings settings;
-    for (const std::string_view name : SplitWords(file.GetString(kCalendarSection, "Names"), ";"))
+    const std::string names = file.GetString(kCalendarSection, "Names");
+    for (const std::string_view name : SplitWords(names, ";"))
         settings.names.emplace_back(name);
     settings.startDate = file.GetString(kCalendarSection, "StartDate");
     settings.endDate = file.GetString(kCalendarSection, "EndDate");

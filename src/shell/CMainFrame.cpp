@@ -154,7 +154,7 @@ void CMainFrame::BuildMenus()
     fileMenu_->addSeparator();
     AddDisabled(fileMenu_, {QStringLiteral("&Print...\tCtrl+P"), QStringLiteral("Print Pre&view"),
                             QStringLiteral("P&rint Setup..."), QStringLiteral("Page Set&up..."), QString()});
-    BuildExchangeMenus(fileMenu_->addMenu(QStringLiteral("&Import")), fileMenu_->addMenu(QStringLiteral("Ex&port")));
+    BuildExchangeMenus(fileMenu_->addMenu(QStringLiteral("&Import")), fileMenu_->addMenu(QStringLiteral("Expor&t")));
     fileMenu_->addSeparator();
     recentMenu_ = fileMenu_->addMenu(QStringLiteral("Recent &Files"));
     RebuildRecentFiles();

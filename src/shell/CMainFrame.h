@@ -112,6 +112,7 @@ private:
     void OnExportPersonnelDetails();
     void OnExportActivityTotals();
     void OnExportSelectedActivities();
+    void OnExportPersonalRoster();
     void RememberRecentFile(const std::string& given);
     // Where File > Open and Save As start: the open roster's folder, else
     // that of the roster opened last; empty when there is neither.
@@ -152,6 +153,7 @@ private:
     QAction* pasteAction_ = nullptr;
     QAction* revertAction_ = nullptr;
     int editObserver_ = 0;
+    QAction* exportPersonalRosterAction_ = nullptr;
 };
 
 }  // namespace korvex

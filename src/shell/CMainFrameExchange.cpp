@@ -8,11 +8,13 @@
 #include "dialogs/CExpCODef.h"
 #include "dialogs/CExpSelActsD.h"
 #include "dialogs/CImpSelActsD.h"
+#include "dialogs/CPersRosExportDef.h"
 #include "dialogs/FileChooser.h"
 #include "model/ActivityType.h"
 #include "model/CKXDoc.h"
 #include "model/DayCodeC.h"
 #include "model/UserRight.h"
+#include "reports/PersonalRosterExport.h"
 #include "shell/CKXApp.h"
 #include "shell/CLoginUser.h"
 
@@ -38,26 +40,28 @@ fs::path ToPath(const QString& text)
 
 void CMainFrame::BuildExchangeMenus(QMenu* importMenu, QMenu* exportMenu)
 {
-    importMenu->addAction(QStringLiteral("Personnel details..."))->setEnabled(false);  // no command
-    AddAction(importMenu, QStringLiteral("Activity Totals..."), &CMainFrame::OnImportActivityTotals);
-    importMenu->addAction(QStringLiteral("Activity Definitions..."))->setEnabled(false);
-    AddAction(importMenu, QStringLiteral("Activities..."), &CMainFrame::OnImportActivities);
-    importMenu->addAction(QStringLiteral("Relief Selectors..."))->setEnabled(false);
-    AddAction(importMenu, QStringLiteral("Events..."), &CMainFrame::OnImportEvents);
+    importMenu->addAction(QStringLiteral("Personnel &details..."))->setEnabled(false);  // no command
+    AddAction(importMenu, QStringLiteral("Activity &Totals..."), &CMainFrame::OnImportActivityTotals);
+    importMenu->addAction(QStringLiteral("Activity De&finitions..."))->setEnabled(false);
+    AddAction(importMenu, QStringLiteral("&Activities..."), &CMainFrame::OnImportActivities);
+    importMenu->addAction(QStringLiteral("Relief &Selectors..."))->setEnabled(false);
+    AddAction(importMenu, QStringLiteral("&Events..."), &CMainFrame::OnImportEvents);
 
-    exportDetailsAction_ = AddAction(exportMenu, QStringLiteral("Personnel details"), &CMainFrame::OnExportPersonnelDetails);
-    exportMenu->addAction(QStringLiteral("Activity Data..."))->setEnabled(false);
-    AddAction(exportMenu, QStringLiteral("Activity Totals..."), &CMainFrame::OnExportActivityTotals);
-    exportMenu->addAction(QStringLiteral("Activity Definitions..."))->setEnabled(false);
-    exportMenu->addAction(QStringLiteral("Relief Selectors..."))->setEnabled(false);
-    AddAction(exportMenu, QStringLiteral("Selected Activities..."), &CMainFrame::OnExportSelectedActivities);
-    exportMenu->addAction(QStringLiteral("Personal Roster..."))->setEnabled(false);
+    exportDetailsAction_ = AddAction(exportMenu, QStringLiteral("Personnel &details"), &CMainFrame::OnExportPersonnelDetails);
+    exportMenu->addAction(QStringLiteral("Activity D&ata..."))->setEnabled(false);
+    AddAction(exportMenu, QStringLiteral("Activity &Totals..."), &CMainFrame::OnExportActivityTotals);
+    exportMenu->addAction(QStringLiteral("Activity De&finitions..."))->setEnabled(false);
+    exportMenu->addAction(QStringLiteral("Relief &Selectors..."))->setEnabled(false);
+    AddAction(exportMenu, QStringLiteral("Selected A&ctivities..."), &CMainFrame::OnExportSelectedActivities);
+    exportPersonalRosterAction_ =
+        AddAction(exportMenu, QStringLiteral("Personal &Roster..."), &CMainFrame::OnExportPersonalRoster);
 }
 
 void CMainFrame::UpdateExchangeCommands()
 {
     const CLoginUser* user = app_.GetCurrentUser();
     exportDetailsAction_->setEnabled(user != nullptr && user->HasRight(UserRight::ExportData));
+    exportPersonalRosterAction_->setEnabled(document_.HasLines());
 }
 
 void CMainFrame::OnImportActivityTotals()
@@ -110,6 +114,25 @@ void CMainFrame::OnExportSelectedActivities()
     for (const std::int32_t id : dialog.GetChosenIds())
         codes.emplace_back(static_cast<std::uint8_t>(id));
     document_.ExportActivities(dialog.GetFileName(), document_.GetStartDate(), document_.GetDayCount(), codes);
+}
+
+void CMainFrame::OnExportPersonalRoster()
+{
+    // A read-only instance never writes the environment file.
+    const CLoginUser* user = app_.GetCurrentUser();
+    const bool maySave = user != nullptr && user->HasRight(kSaveRights);
+    CPersRosExportDef dialog(document_, maySave ? &app_.GetEnvironmentFile() : nullptr, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    RosterPeriod period = dialog.GetPeriod();
+    if (!period.from.IsSet() && !period.to.IsSet()) {
+        // "Current Cycle": the roster cycle that contains today.
+        DateC end;
+        document_.GetCurrentCycle(period.from, end);
+        period.to = end.SubtractDays(1);
+    }
+    ExportPersonalRoster(document_, ToPath(QString::fromStdString(dialog.GetFileName())), period.from, period.to,
+                         dialog.GetFilePerPerson(), dialog.GetPeople());
 }
 
 }  // namespace korvex

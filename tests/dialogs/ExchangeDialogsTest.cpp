@@ -2,11 +2,20 @@
 #include "dialogs/CExpCODef.h"
 #include "dialogs/CExpSelActsD.h"
 #include "dialogs/CImpSelActsD.h"
+#include "dialogs/CPersRosExportDef.h"
 
+#include "model/CIniFile.h"
+#include "model/CKXDoc.h"
+#include "model/RstrGroupC.h"
+#include "model/RstrPersonC.h"
+#include "support/CKXDocTestAccess.h"
 #include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
+#include "support/TempFolder.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -149,6 +158,99 @@ TEST_F(ExchangeDialogsTest, CarryOverExportStartsOnTheWholeRosterAndTakesANewPer
 
     dialog.IncludeBox().click();
     EXPECT_TRUE(dialog.GetIncludeCarryOver());
+}
+
+}  // namespace
+}  // namespace korvex
+
+namespace korvex {
+namespace {
+
+// Ann, Bob and Cid in one group of a four-week roster; today is 5 June 2014.
+class PersonalRosterExportTest : public ::testing::Test {
+protected:
+    PersonalRosterExportTest()
+    {
+        doc_.SetStartDate(DateC(2014, 6, 2));
+        doc_.SetDayCount(28);
+        RstrGroupC* group = CKXDocTestAccess::Groups(doc_).Add(std::make_unique<RstrGroupC>("G"));
+        for (const char* name : {"Ann", "Bob", "Cid"})
+            group->AddPerson(std::make_unique<RstrPersonC>(group, name, DateC(2014, 6, 2), 28));
+    }
+
+    static std::vector<std::string> Names(const QListWidget& list)
+    {
+        std::vector<std::string> names;
+        for (int row = 0; row < list.count(); ++row)
+            names.push_back(list.item(row)->text().toStdString());
+        return names;
+    }
+
+    test::CleanEnvironment environment_;
+    test::ScriptedUi ui_;
+    test::TempFolder folder_;
+    CIniFile settings_ {folder_.File("ward.rnv").string()};
+    CKXDoc doc_;
+};
+
+TEST_F(PersonalRosterExportTest, RemembersItsChoicesAndNamesPeopleWhoHaveLeft)
+{
+    settings_.WriteString("CalendarExport", "Names", "Cid;Zoe");
+    settings_.WriteString("CalendarExport", "FileName", "/out/cal.vcs");
+    CPersRosExportDef dialog(doc_, &settings_);
+    EXPECT_EQ(ui_.Messages(), std::vector<std::string> {"Failed to locate the following people when loading "
+                                                        "calendar export settings: Zoe"});
+    EXPECT_EQ(Names(dialog.IncludedList()), (std::vector<std::string> {"Cid"}));
+    EXPECT_EQ(Names(dialog.AvailableList()), (std::vector<std::string> {"Ann", "Bob"}));
+    EXPECT_EQ(dialog.PresetBox().currentText(), QStringLiteral("Current Cycle")) << "no dates saved";
+    EXPECT_FALSE(dialog.FromPicker().isEnabled());
+
+    dialog.AvailableList().item(1)->setSelected(true);  // Bob
+    dialog.OnAdd();
+    EXPECT_EQ(Names(dialog.IncludedList()), (std::vector<std::string> {"Cid", "Bob"}));
+    dialog.PresetBox().setCurrentIndex(13);  // Next Qtr
+    EXPECT_TRUE(dialog.FromPicker().isEnabled());
+    EXPECT_EQ(dialog.FromPicker().date(), QDate(2014, 7, 1));
+    dialog.FilePerPersonBox().setChecked(true);
+    dialog.accept();
+
+    ASSERT_EQ(dialog.GetPeople().size(), 2u);
+    EXPECT_EQ(dialog.GetPeople()[0]->GetName(), "Cid");
+    EXPECT_EQ(dialog.GetPeople()[1]->GetName(), "Bob");
+    EXPECT_EQ(dialog.GetPeriod(), (RosterPeriod {DateC(2014, 7, 1), DateC(2014, 9, 30)}));
+    EXPECT_EQ(settings_.GetString("CalendarExport", "Names"), "Cid;Bob");
+    EXPECT_EQ(settings_.GetString("CalendarExport", "StartDate"), "01/07/2014");
+    EXPECT_EQ(settings_.GetString("CalendarExport", "EndDate"), "30/09/2014");
+    EXPECT_EQ(settings_.GetString("CalendarExport", "FilePerPerson"), "1");
+
+    ui_.Clear();
+    CPersRosExportDef again(doc_, &settings_);
+    EXPECT_TRUE(ui_.Messages().empty());
+    EXPECT_EQ(Names(again.IncludedList()), (std::vector<std::string> {"Cid", "Bob"}));
+    EXPECT_EQ(again.PresetBox().currentText(), QStringLiteral("Next Qtr"));
+    EXPECT_TRUE(again.GetFilePerPerson());
+}
+
+TEST_F(PersonalRosterExportTest, ListButtonsMoveNamesAndBrowseOffersTheNameWithoutItsSuffix)
+{
+    CPersRosExportDef dialog(doc_, nullptr);
+    dialog.OnAddAll();
+    EXPECT_EQ(Names(dialog.IncludedList()), (std::vector<std::string> {"Ann", "Bob", "Cid"}));
+    dialog.IncludedList().item(0)->setSelected(true);
+    dialog.OnRemove();
+    EXPECT_EQ(Names(dialog.AvailableList()), (std::vector<std::string> {"Ann"}));
+    dialog.OnRemoveAll();
+    EXPECT_EQ(Names(dialog.AvailableList()), (std::vector<std::string> {"Ann", "Bob", "Cid"}));
+
+    dialog.FileNameField().setText(QStringLiteral("/out/Cal.VCS"));
+    ScriptedChooser chooser;
+    chooser.answer = QStringLiteral("/out/team.csv");
+    dialog.SetFileChooser(chooser.Chooser());
+    ClickBrowse(dialog);
+    ASSERT_EQ(chooser.requests.size(), 1u);
+    EXPECT_EQ(chooser.requests[0].current, QStringLiteral("/out/Cal"));
+    EXPECT_EQ(chooser.requests[0].defaultSuffix, QStringLiteral("vcs"));
+    EXPECT_EQ(dialog.GetFileName(), "/out/team.csv");
 }
 
 }  // namespace

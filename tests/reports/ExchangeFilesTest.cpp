@@ -1,4 +1,6 @@
 #include "model/ActivityTypeTable.h"
+#include "model/CIniFile.h"
+#include "reports/ExportSettings.h"
 #include "model/CKXDoc.h"
 #include "model/ReliefLogC.h"
 #include "model/RstrGroupC.h"
@@ -365,6 +367,35 @@ TEST_F(ExchangeFilesTest, ActivitiesImportOutsideTheAllowedPeriodAsksOrRefusesOn
     EXPECT_TRUE(ui_.AllAnswersUsed()) << "one question for the whole file";
     EXPECT_EQ(ui_.Log().size(), 1u);
     EXPECT_EQ(Person(*doc_, "Ann").GetDayCodeText(20, false), "N");
+}
+
+// --- Remembered export settings -------------------------------------------------
+
+TEST_F(ExchangeFilesTest, ExportSettingsReadBackAsWritten)
+{
+    CIniFile file(folder_.File("ward.rnv").string());
+    const CalendarExportSettings calendar {{"Anna Berg", kGreek, "Bertil Dahl the longer named"}, "01/06/2014",
+                                           "", true, "/out/cal.vcs"};
+    calendar.Write(file);
+    const CalendarExportSettings read = CalendarExportSettings::Read(file);
+    EXPECT_EQ(read.names, calendar.names);
+    EXPECT_EQ(read.startDate, "01/06/2014");
+    EXPECT_EQ(read.endDate, "");
+    EXPECT_TRUE(read.filePerPerson);
+    EXPECT_EQ(read.fileName, "/out/cal.vcs");
+
+    ActivityExportSettings activity;
+    activity.csv = true;
+    activity.includeShiftTotals = true;
+    activity.fileName = "/out/data";
+    activity.Write(file);
+    const ActivityExportSettings back = ActivityExportSettings::Read(file);
+    EXPECT_TRUE(back.csv);
+    EXPECT_FALSE(back.html);
+    EXPECT_FALSE(back.append);
+    EXPECT_TRUE(back.includeShiftTotals);
+    EXPECT_EQ(back.fileName, "/out/data");
+    EXPECT_EQ(file.GetString("ActivityExport", "CSV"), "1");
 }
 
 }  // namespace
