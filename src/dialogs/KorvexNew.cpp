@@ -8,6 +8,7 @@
 #include "model/UserRight.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextCase.h"
+#include "shell/HelpPage.h"
 #include "shell/QtDate.h"
 
 #include <QButtonGroup>
@@ -503,12 +504,7 @@ void KorvexNew::ShowEndDate()
 
 void KorvexNew::OnHelp()
 {
-    const std::filesystem::path page = GetProgramFolder() / "hlp" / "html" / "creating rosters overview.htm";
-    if (!std::filesystem::exists(page)) {
-        MessageUi().ShowMessage("The help page \"" + page.string() + "\" is not installed.");
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())));
+    OpenHelpPage("creating rosters overview.htm");
 }
 
 void KorvexNew::accept()

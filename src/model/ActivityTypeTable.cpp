@@ -273,7 +273,32 @@ void ActivityTypeTable::Read(const CIniFile& file)
                          "and was not read.",
                          key, type.name, type.id);
     }
+    loaded.BindRepeatedRolesToHighestId();
     *this = std::move(loaded);
+}
+
+void ActivityTypeTable::BindRepeatedRolesToHighestId()
+{
+    // Saving writes the records in id order, so the record that reading in
+    // file order binds last is the one of the highest id; binding that one
+    // whatever the order in the file keeps the role on the same record
+    // through every save and load.
+    for (std::size_t slot = 1; slot < kRoleNames.size(); ++slot) {
+        const ActivityType* bound = nullptr;
+        std::int32_t holders = 0;
+        for (const auto& [id, type] : types_) {
+            if (type.name == kRoleNames[slot]) {
+                bound = &type;
+                ++holders;
+            }
+        }
+        if (holders < 2)
+            continue;
+        ShowMessageF("%d activity types are named \"%s\"; the role goes to the one of id %d "
+                     "(code %s).",
+                     holders, std::string(kRoleNames[slot]), bound->id, bound->code);
+        special_[slot] = *bound;
+    }
 }
 
 void ActivityTypeTable::Write(CIniFile& file) const

@@ -94,7 +94,8 @@ public:
     // adds each (binding the roles). A record whose id is outside 1..127 is
     // reported and left out; a record with the id of an earlier one replaces
     // it, reported once per id; a missing record key ends the reading with a
-    // message. Writing puts the break setting, one record per type in id
+    // message. A role name borne by several records binds the role to the one
+    // of the highest id (the last one a save writes), reported once per role. Writing puts the break setting, one record per type in id
     // order and then "NumTypes". A loading below 10 % is written in whole
     // percent (the reader multiplies values below 1000 by 100); one that is
     // not a whole percent cannot be written and throws ProfileError before
@@ -103,6 +104,10 @@ public:
     void Write(CIniFile& file) const;
 
 private:
+    // A role name borne by several records is bound to the one of the
+    // highest id, reported once per role.
+    void BindRepeatedRolesToHighestId();
+
     std::map<std::int32_t, ActivityType> types_;
     bool includeBreakInTotals_ = true;
     std::set<std::int32_t> handedOut_;

@@ -542,6 +542,9 @@ public:
     // Applies the environment's template of the roster's template name again,
     // without touching the days; false when the environment has none.
     bool ReapplyTemplate();
+    // After the environment's activity types were replaced: everybody's
+    // totals recalculated, the roster marked modified, hint 0.
+    void ActivityTypesChanged();
     // Fills days [from, to) of the person's line (lengthened to `to` days)
     // from the pattern of the person's group, at the person's place in it or
     // at `line` (0-based) when that is not -1; with `customise`, every

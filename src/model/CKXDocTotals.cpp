@@ -154,4 +154,10 @@ void CKXDoc::RecalcAllTotals()
     CalcAllTotals(first, PeriodDays(first, last));
 }
 
+void CKXDoc::ActivityTypesChanged()
+{
+    // Worked hours and counts follow the types and the break setting.
+    FinishEdit(DayEdit::Everybody());
+}
+
 }  // namespace korvex

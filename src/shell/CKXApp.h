@@ -22,6 +22,7 @@ namespace korvex {
 
 class ActivityType;
 struct CActReportDef;
+class RstrTemplateC;
 class CKXDoc;
 class HolEntry;
 class NamePairC;
@@ -119,10 +120,35 @@ public:
     // After the activity types changed: the three totals item sets rebuilt
     // from them, each keeping its aggregate setting and what it shows.
     void RebuildTotalsItems();
-    // Whether the activity type may not be removed, with the reason: another
-    // type names it as its relief activity ("Used as relief code"), or a day
-    // of the open roster holds it ("Used in Roster by %s (%s), day %s").
+
+    // --- Editing the environment (CKXAppEnvironment.cpp) --------------------
+    // Whether the current user may change the environment (right
+    // CreateTemplates); without it "Current user is not permitted to alter
+    // environment." is shown.
+    bool MayAlterEnvironment() const;
+    // Whether the activity type may not be removed, with the reason naming
+    // one use: another type names it as its relief activity ("Used as relief
+    // code"), a day of the open roster holds it ("Used in Roster by %s (%s),
+    // day %s"), a template's pattern, the relief map, a relief selector or
+    // the preference settings name it.
     bool IsActivityTypeInUse(const ActivityType& type, std::string& reason) const;
+    // The activity types dialog's OK, in one step: with the right to change
+    // the environment, the table takes the kept rows (those with a name or
+    // an id) in order and the break setting; the totals items are rebuilt,
+    // both colour sets get entries for new types, and the open roster
+    // recalculates its totals, is marked modified and sends hint 0. False,
+    // with nothing changed, without the right.
+    bool ReplaceActivityTypes(const std::vector<ActivityType>& rows, bool includeBreakInTotals);
+    // The template definition dialog's save: with the right, the template of
+    // the record's name takes a copy of it (or a copy is appended), and a
+    // roster whose own environment it is is marked modified. False, with nothing changed, without
+    // the right.
+    bool StoreTemplate(const RstrTemplateC& record);
+    // The template list's Delete: with the right, the template of exactly
+    // that name is removed. False without the right or such a template, and
+    // for the open roster's own template (with a message), without which the
+    // roster could not be opened again.
+    bool RemoveTemplate(const std::string& name);
     // A document exists and its roster has a template: the commands that
     // need a roster's template are enabled by it.
     bool RosterHasTemplate() const;

@@ -200,14 +200,6 @@ void CKXApp::RebuildTotalsItems()
     ReloadTotalsItems();
 }
 
-bool CKXApp::IsActivityTypeInUse(const ActivityType& type, std::string& reason) const
-{
-    reason.clear();
-    if (ActivityTypes().IsUsedAsReliefCode(type, reason))
-        return true;
-    return document_ != nullptr && document_->IsActivityTypeUsed(type, reason);
-}
-
 bool CKXApp::RosterHasTemplate() const
 {
     return document_ != nullptr && !document_->GetTemplateName().empty();

@@ -184,7 +184,7 @@ void CMainFrame::BuildMenus()
     rosterMenu_ = menuBar()->addMenu(QStringLiteral("&Roster"));
     AddDisabled(rosterMenu_, {QStringLiteral("&Properties..."), QStringLiteral("&Templates...")});
     QMenu* rosterEnvironment = rosterMenu_->addMenu(QStringLiteral("&Environment"));
-    AddDisabled(rosterEnvironment, {QStringLiteral("&Activity Types...")});
+    AddAction(rosterEnvironment, QStringLiteral("&Activity Types..."), &CMainFrame::OnActivityTypes);
     AddAction(rosterEnvironment, QStringLiteral("&Grades..."), &CMainFrame::OnGrades);
     AddAction(rosterEnvironment, QStringLiteral("S&kills..."), &CMainFrame::OnSkills);
     AddDisabled(rosterEnvironment, {QStringLiteral("&Relief Selectors...")});

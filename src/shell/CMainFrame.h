@@ -79,6 +79,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Activity types and templates (CMainFrameTemplates.cpp).
+    void OnActivityTypes();
+
     void BuildActions();
     void BuildMenus();
     void BuildToolBar();

@@ -497,5 +497,27 @@ TEST_F(ActivityTypeTableTest, WritingGivesTheRecordFormAndReadsBack)
     EXPECT_FALSE(ActivityTypes().GetIncludeBreakInTotals());
 }
 
+// Two types named "Off": whatever the order of their records in the file,
+// the role goes to the one of the higher id, which a save writes last, so
+// saving and reading again never moves the Off code to the other record.
+TEST_F(ActivityTypeTableTest, ARepeatedRoleNameStaysOnOneRecordThroughSavesAndLoads)
+{
+    CIniFile file = FileWith("[ActivityTypes]\nNumTypes=3\n"
+                             "ActType0=9:Off:0:0:0:0:0:0:0:X\n"
+                             "ActType1=3:Off:0:0:0:0:0:0:0:O\n"
+                             "ActType2=1:Day:700:1500:800:0:100:0:1:D\n");
+    ReadActivityTypes(file);
+    EXPECT_EQ(GetOffCode(), DayCodeC(9));
+    EXPECT_EQ(ui.Messages(),
+              std::vector<std::string> {"2 activity types are named \"Off\"; the role goes to the one of id 9 (code X)."});
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        WriteActivityTypes(file);
+        ReadActivityTypes(file);
+        EXPECT_EQ(GetOffCode(), DayCodeC(9));
+        EXPECT_EQ(GetSpecialActivityType(ActivityRole::Off).code, "X");
+    }
+}
+
 }  // namespace
 }  // namespace korvex

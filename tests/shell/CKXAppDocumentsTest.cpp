@@ -9,6 +9,8 @@
 #include "model/TemplateList.h"
 #include "model/UserRight.h"
 #include "shell/CKXApp.h"
+
+#include "model/TemplateList.h"
 #include "shell/CLoginUser.h"
 #include "shell/CPasswordDatabase.h"
 #include "shell/RosterLock.h"
@@ -465,8 +467,9 @@ TEST_F(CKXAppDocumentsTest, AnActivityTypeIsInUseAsAReliefOrOnADayOfTheRoster)
     EXPECT_TRUE(app.IsActivityTypeInUse(spare, reason));
     EXPECT_EQ(reason, "Used as relief code");
 
-    // Without a roster only the relief counts.
+    // Without a roster (and no template's pattern naming it) only the relief counts.
     ASSERT_TRUE(app.OnFileClose());
+    ClearTemplates();
     EXPECT_FALSE(app.IsActivityTypeInUse(*day, reason));
 }
 
