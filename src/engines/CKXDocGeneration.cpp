@@ -15,10 +15,15 @@
 #include "model/RstrPatternRec.h"
 #include "model/RstrPersonC.h"
 #include "model/RstrTemplateC.h"
+#include "model/ReliefLogC.h"
+#include "model/relLogHdrC.h"
+#include "model/UserRight.h"
 #include "model/TemplateList.h"
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <span>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -358,6 +363,74 @@ bool CKXDoc::ReapplyTemplate()
     }
     ApplyTemplate(rosterTemplate);
     return true;
+}
+
+bool CKXDoc::ReapplyEditedTemplate()
+{
+    if (!ReapplyTemplate())
+        return false;
+    FinishEdit(DayEdit::Everybody().WithHints({UpdateHint::ViewChanged, UpdateHint::TotalsItems}));
+    return true;
+}
+
+bool CKXDoc::RegenerateDaysFromTemplate()
+{
+    if (!HasUserRight(UserRight::CreateTemplates)) {
+        ShowMessageF("Current user is not permitted to alter environment.");
+        return false;
+    }
+    RstrTemplateC rosterTemplate;
+    if (!GetTemplate(settings_.templateName, rosterTemplate)) {
+        ShowMessageF("The environment has no template %s.", settings_.templateName);
+        return false;
+    }
+    if (!CanChangeRoster(settings_.startDate, settings_.dayCount))
+        return false;
+    if (rosterTemplate.GetNumGroups() != groups_.GetCount()) {
+        // Another shape: the groups are made afresh.
+        RegenerateFromTemplate();
+        return true;
+    }
+    ApplyTemplate(rosterTemplate);
+
+    // Every active person's days as they were, whole (split days included).
+    std::vector<std::pair<RstrPersonC*, RstrDaysC>> kept;
+    for (RstrGroupC* group : groups_) {
+        for (RstrPersonC* person : group->GetPeople()) {
+            RstrDaysC& days = person->EditDays(DayWriteKey {});
+            RstrDaysC before = std::move(days);
+            days = before;
+            days.SetEndDate(before.GetEndDate());
+            kept.emplace_back(person, std::move(before));
+        }
+    }
+    if (!GenerateRange(0, settings_.dayCount)) {
+        for (auto& [person, before] : kept)
+            person->EditDays(DayWriteKey {}) = std::move(before);
+        SetModifiedFlag(true);
+        UpdateAllViews(UpdateHint::ViewChanged);
+        return false;
+    }
+    for (const auto& [person, before] : kept)
+        LogRegeneratedDays(*person, before);
+    FinishRosterRebuild();
+    return true;
+}
+
+void CKXDoc::LogRegeneratedDays(const RstrPersonC& person, const RstrDaysC& before)
+{
+    const std::span<const std::uint8_t> was = before.GetStoredCodes();
+    const std::span<const std::uint8_t> now = person.GetDays().GetStoredCodes();
+    bool changed = !std::equal(was.begin(), was.end(), now.begin(), now.end());
+    for (std::int32_t day = 0; !changed && day < before.GetDayCount(); ++day)
+        changed = before.IsSplitDay(day);
+    if (!changed)
+        return;
+    // The whole line, so that any of its days can be reverted.
+    auto header = std::make_unique<relLogHdrC>(person, 0);
+    for (std::int32_t day = 0; day < before.GetDayCount(); ++day)
+        header->AddEntry(before.GetCode(day), nullptr, DayCodeC(0));
+    reliefLog_->Add(std::move(header));
 }
 
 // --- Pattern records and groups -------------------------------------------

@@ -545,6 +545,23 @@ public:
     // After the environment's activity types were replaced: everybody's
     // totals recalculated, the roster marked modified, hint 0.
     void ActivityTypesChanged();
+    // After the template definition dialog saved the roster's own template:
+    // the roster's days regenerated from it as one revertible change. For a
+    // user with the right to change templates, when the period may be
+    // changed: the template is applied again; while the roster still has the
+    // template's groups, every active person keeps their place and notes and
+    // their days are generated afresh, the days that changed filed in the
+    // change log (one change per person) so that they can be reverted; a
+    // template with another number of groups rebuilds the roster from the
+    // template (RegenerateFromTemplate). When the customisation stops with a
+    // message every day is put back as it was. Hint 8; modified. False when
+    // refused or stopped.
+    bool RegenerateDaysFromTemplate();
+    // After the template definition dialog saved only the roster template's
+    // settings: the template applied again without touching the days, the
+    // totals recalculated (targets may have changed), hints 4 and 11;
+    // modified. False when the environment has no such template.
+    bool ReapplyEditedTemplate();
     // Fills days [from, to) of the person's line (lengthened to `to` days)
     // from the pattern of the person's group, at the person's place in it or
     // at `line` (0-based) when that is not -1; with `customise`, every
@@ -1124,6 +1141,9 @@ private:
     void EmptyGroupLists();
     // Totals, lines, hint 8, modified and the totals pane after a rebuild.
     void FinishRosterRebuild();
+    // Files the person's whole line with its codes before a regeneration
+    // when the regeneration changed any of its days.
+    void LogRegeneratedDays(const RstrPersonC& person, const RstrDaysC& before);
     // The application's personnel details path; empty without one.
     std::string PersonalDetailsPath() const;
 

@@ -182,7 +182,8 @@ void CMainFrame::BuildMenus()
                        QStringLiteral("Last &Errors..."), QStringLiteral("Relief &Trace..."),
                        QStringLiteral("&Preferences Log..."), QStringLiteral("Roster C&odes")});
     rosterMenu_ = menuBar()->addMenu(QStringLiteral("&Roster"));
-    AddDisabled(rosterMenu_, {QStringLiteral("&Properties..."), QStringLiteral("&Templates...")});
+    AddDisabled(rosterMenu_, {QStringLiteral("&Properties...")});
+    AddAction(rosterMenu_, QStringLiteral("&Templates..."), &CMainFrame::OnTemplates);
     QMenu* rosterEnvironment = rosterMenu_->addMenu(QStringLiteral("&Environment"));
     AddAction(rosterEnvironment, QStringLiteral("&Activity Types..."), &CMainFrame::OnActivityTypes);
     AddAction(rosterEnvironment, QStringLiteral("&Grades..."), &CMainFrame::OnGrades);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <filesystem>
 #include <string>
@@ -13,6 +14,7 @@ class QWidget;
 namespace korvex {
 
 class CKXApp;
+struct TemplateDialogContext;
 class CKXDoc;
 class CKXView;
 class RosterWindow;
@@ -81,6 +83,12 @@ protected:
 private:
     // Activity types and templates (CMainFrameTemplates.cpp).
     void OnActivityTypes();
+    void OnTemplates();
+    // The open roster's template in the modeless template definition
+    // dialog (raised when it is open already).
+    void OpenRosterTemplateDialog();
+    TemplateDialogContext TemplateContext();
+    QPointer<QDialog> templateDialog_;
 
     void BuildActions();
     void BuildMenus();
