@@ -7,6 +7,7 @@
 #include "model/UserRight.h"
 #include "shell/CKXApp.h"
 #include "shell/CLoginUser.h"
+#include "shell/FieldDialogLayout.h"
 #include "shell/HelpPage.h"
 
 #include <fmt/printf.h>
@@ -36,8 +37,7 @@ QByteArray& RememberedGeometry()
 
 QPushButton* AddButton(QVBoxLayout* column, const QString& text, const char* name, QWidget* parent)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
+    QPushButton* button = NamedButton(text, name, parent);
     column->addWidget(button);
     return button;
 }

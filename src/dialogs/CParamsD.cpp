@@ -6,6 +6,7 @@
 #include "model/ActivityTypeTable.h"
 #include "model/PatternTexts.h"
 #include "model/TemplateList.h"
+#include "shell/FieldDialogLayout.h"
 #include "platform/TextUtil.h"
 #include "shell/HelpPage.h"
 
@@ -64,14 +65,6 @@ QRadioButton* Radio(const QString& text, const char* name, QWidget* parent)
     return radio;
 }
 
-QPushButton* Button(const QString& text, const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 }  // namespace
 
 CParamsD::CParamsD(const RstrTemplateC& record, bool existing, TemplateDialogContext context, QWidget* parent)
@@ -127,9 +120,9 @@ void CParamsD::BuildControls()
     buttons->addButton(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancel"));
     apply_ = buttons->addButton(QDialogButtonBox::Apply);
     apply_->setObjectName(QStringLiteral("apply"));
-    QPushButton* activities = Button(QStringLiteral("&Activities..."), "activities", this);
-    copyAll_ = Button(QStringLiteral("Copy All to Other Groups"), "copyAll", this);
-    QPushButton* help = Button(QStringLiteral("Help"), "help", this);
+    QPushButton* activities = NamedButton(QStringLiteral("&Activities..."), "activities", this);
+    copyAll_ = NamedButton(QStringLiteral("Copy All to Other Groups"), "copyAll", this);
+    QPushButton* help = NamedButton(QStringLiteral("Help"), "help", this);
     buttons->addButton(activities, QDialogButtonBox::ActionRole);
     buttons->addButton(copyAll_, QDialogButtonBox::ActionRole);
     buttons->addButton(help, QDialogButtonBox::HelpRole);
@@ -186,9 +179,9 @@ QWidget* CParamsD::BuildPage()
         group->addButton(second);
         connect(group, &QButtonGroup::buttonClicked, this, &CParamsD::EnableLineFields);
     }
-    QPushButton* customise = Button(QStringLiteral("C&ustomise pattern..."), "customise", box);
-    QPushButton* matrix = Button(QStringLiteral("Matrix ..."), "matrix", box);
-    QPushButton* targets = Button(QStringLiteral("Targets..."), "targets", box);
+    QPushButton* customise = NamedButton(QStringLiteral("C&ustomise pattern..."), "customise", box);
+    QPushButton* matrix = NamedButton(QStringLiteral("Matrix ..."), "matrix", box);
+    QPushButton* targets = NamedButton(QStringLiteral("Targets..."), "targets", box);
     connect(customise, &QPushButton::clicked, this, &CParamsD::OnCustomisePattern);
     connect(matrix, &QPushButton::clicked, this, &CParamsD::OnMatrix);
     connect(targets, &QPushButton::clicked, this, &CParamsD::OnTargets);

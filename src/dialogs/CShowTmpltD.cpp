@@ -2,6 +2,7 @@
 
 #include "model/TemplateDescription.h"
 #include "model/TemplateList.h"
+#include "shell/FieldDialogLayout.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -14,18 +15,6 @@
 
 namespace korvex {
 
-namespace {
-
-QPushButton* Button(const QString& text, const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-}  // namespace
-
 CShowTmpltD::CShowTmpltD(TemplateListContext context, QWidget* parent) : QDialog(parent), context_(std::move(context))
 {
     setWindowTitle(QStringLiteral("Template Details"));
@@ -35,10 +24,10 @@ CShowTmpltD::CShowTmpltD(TemplateListContext context, QWidget* parent) : QDialog
     description_->setObjectName(QStringLiteral("description"));
     description_->setReadOnly(true);
     description_->setMinimumSize(420, 320);
-    add_ = Button(QStringLiteral("&Add"), "add", this);
-    modify_ = Button(QStringLiteral("&Modify"), "modify", this);
-    delete_ = Button(QStringLiteral("&Delete"), "delete", this);
-    QPushButton* ok = Button(QStringLiteral("OK"), "ok", this);
+    add_ = NamedButton(QStringLiteral("&Add"), "add", this);
+    modify_ = NamedButton(QStringLiteral("&Modify"), "modify", this);
+    delete_ = NamedButton(QStringLiteral("&Delete"), "delete", this);
+    QPushButton* ok = NamedButton(QStringLiteral("OK"), "ok", this);
     ok->setDefault(true);
     add_->setVisible(context_.mode == 2);
     delete_->setVisible(context_.mode == 2);

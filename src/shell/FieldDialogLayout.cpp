@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace korvex {
@@ -25,6 +26,14 @@ QLineEdit* ReadOnlyField(const std::string& text, const char* name, QWidget* par
     field->setCursorPosition(0);
     field->setMinimumWidth(320);
     return field;
+}
+
+QPushButton* NamedButton(const QString& text, const char* name, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
 }
 
 }  // namespace korvex

@@ -6,6 +6,8 @@ class QDialog;
 class QDialogButtonBox;
 class QFormLayout;
 class QLineEdit;
+class QPushButton;
+class QString;
 class QWidget;
 
 namespace korvex {
@@ -18,5 +20,9 @@ void LayOutFieldDialog(QDialog& dialog, QFormLayout* fields, QDialogButtonBox* b
 // A named read-only field showing a text from its start, wide enough for a
 // path.
 QLineEdit* ReadOnlyField(const std::string& text, const char* name, QWidget* parent);
+
+// A push button with an object name that Enter does not press unless it is
+// made the default.
+QPushButton* NamedButton(const QString& text, const char* name, QWidget* parent);
 
 }  // namespace korvex
