@@ -153,10 +153,12 @@ TEST_F(SampleRosterTest, TheSampleHoldsTodayAndAPlannerMayChangeAndSaveAnyDayOfI
         const char* typed = anna.GetDayCodeText(todayIndex, false) == "D" ? "O" : "D";
         const ActivityType* type = FindActivityTypeByCode(typed);
         ASSERT_NE(type, nullptr);
+        // Opening a roster replaces the activity types: the id is kept.
+        const std::int32_t typeId = type->id;
         const DayCodeC code = DayCodeC::FromActivity(type);
         for (const DateC& day : {start, today, last})
             EXPECT_TRUE(sample.SetDayActivity(anna, day, 1, code)) << day.GetText();
-        EXPECT_GE(anna.GetTotal(type->id, ActivityCounts::kAllDays), 3);
+        EXPECT_GE(anna.GetTotal(typeId, ActivityCounts::kAllDays), 3);
 
         test::TempFolder folder;
         ASSERT_TRUE(SaveRosterFile(sample, folder.File("Sample.ros")));
@@ -164,7 +166,7 @@ TEST_F(SampleRosterTest, TheSampleHoldsTodayAndAPlannerMayChangeAndSaveAnyDayOfI
         ASSERT_TRUE(OpenRosterFile(reopened, folder.File("Sample.ros")));
         const RstrPersonC& read = *reopened.GetGroups().GetAt(0)->GetPeople().GetAt(0);
         EXPECT_EQ(read.GetDayCodeText(todayIndex, false), typed);
-        EXPECT_EQ(read.GetTotal(type->id, ActivityCounts::kAllDays), anna.GetTotal(type->id, ActivityCounts::kAllDays));
+        EXPECT_EQ(read.GetTotal(typeId, ActivityCounts::kAllDays), anna.GetTotal(typeId, ActivityCounts::kAllDays));
         EXPECT_TRUE(ui.Log().empty()) << "no question, no message";
     }
 }

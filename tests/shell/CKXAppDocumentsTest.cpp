@@ -467,10 +467,13 @@ TEST_F(CKXAppDocumentsTest, AnActivityTypeIsInUseAsAReliefOrOnADayOfTheRoster)
     EXPECT_TRUE(app.IsActivityTypeInUse(spare, reason));
     EXPECT_EQ(reason, "Used as relief code");
 
-    // Without a roster (and no template's pattern naming it) only the relief counts.
+    // Without a roster (and no template's pattern naming it) only the relief
+    // counts; the close loads the stand-alone environment again, so the type
+    // is kept as a copy.
+    const ActivityType dayType = *day;
     ASSERT_TRUE(app.OnFileClose());
     ClearTemplates();
-    EXPECT_FALSE(app.IsActivityTypeInUse(*day, reason));
+    EXPECT_FALSE(app.IsActivityTypeInUse(dayType, reason));
 }
 
 TEST_F(CKXAppDocumentsTest, TotalsItemsAreRebuiltFromChangedActivityTypes)

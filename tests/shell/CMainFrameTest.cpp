@@ -45,15 +45,18 @@ namespace fs = std::filesystem;
 
 constexpr std::uint32_t kPlanners = RightBits(UserRight::CreateNewRosters) | kSaveRights;
 constexpr std::uint32_t kViewers = RightBits(UserRight::AccessReports);
+constexpr std::uint32_t kDesigners = RightBits(UserRight::CreateTemplates);
 
 class CMainFrameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(test::WriteTestPasswordFile(folder.File("passwd.txt"),
-                                                {{"Planners", kPlanners}, {"Viewers", kViewers}},
+                                                {{"Planners", kPlanners}, {"Viewers", kViewers},
+                                                 {"Designers", kDesigners}},
                                                 {{"Planners", "anna", "anna", false},
-                                                 {"Viewers", "vera", "vera", false}}));
+                                                 {"Viewers", "vera", "vera", false},
+                                                 {"Designers", "dora", "dora", false}}));
         app.SetProgramFile(folder.File("korvex"));
         ConfigurePasswordDatabase(folder.File("passwd.txt"), PasswordHashCost::Minimum());
         app.SetDocument(&document);
@@ -319,6 +322,28 @@ TEST_F(CMainFrameTest, FileDialogsStartBesideTheRosterAndSaveAsAddsTheExtension)
     EXPECT_FALSE(frame.FindAction(QStringLiteral("&Close"))->isEnabled());
     openDialogStartsIn(folderText);
     EXPECT_TRUE(ui.Messages().empty());
+}
+
+// File > Environment > Save Environment adds ".env" to a name typed without
+// an extension; the saved file is the environment file from then on.
+TEST_F(CMainFrameTest, SaveEnvironmentAddsTheEnvironmentExtension)
+{
+    ASSERT_TRUE(app.Login({}, "dora"));
+    CMainFrame frame(app, document);
+    QAction* save = frame.FindAction(QStringLiteral("&Save Environment..."));
+    ASSERT_TRUE(save->isEnabled());
+    {
+        test::WhenDialogShows saveAs([&](QDialog& dialog) {
+            test::Control<QLineEdit>(dialog, "fileNameEdit")
+                ->setText(QString::fromStdString(folder.File("mine").string()));
+            dialog.accept();
+        });
+        save->trigger();
+    }
+    EXPECT_TRUE(fs::exists(folder.File("mine.env")));
+    EXPECT_FALSE(fs::exists(folder.File("mine")));
+    EXPECT_EQ(app.GetEnvironmentFile().GetPath(), folder.File("mine.env").string());
+    EXPECT_EQ(frame.EnvPane()->text().toStdString(), "Env: mine.env");
 }
 
 // View > Line Totals needs the reports right; it adds the line-totals pane
