@@ -98,10 +98,6 @@ std::vector<std::pair<std::int32_t, DayCodeC>> CKXDoc::GetSelectedDayCodes(const
 bool CKXDoc::ExportActivities(const std::filesystem::path& path, const DateC& first, std::int32_t dayCount,
                               const std::vector<DayCodeC>& codes) const
 {
-    if (path.empty()) {
-        ShowMessageF("No file specified.");
-        return false;
-    }
     std::string text;
     const auto line = [&text](std::string_view content) {
         text += content;
@@ -126,16 +122,9 @@ bool CKXDoc::ImportActivitiesFile(const std::filesystem::path& path)
 {
     if (!MayChangeActivities())
         return false;
-    if (path.empty()) {
-        ShowMessageF("No file specified.");
+    const auto lines = ReadExchangeFile(path, "Cannot open activities file: %s.");
+    if (!lines)
         return false;
-    }
-    int error = 0;
-    const auto lines = ReadTextFileLines(path, error);
-    if (!lines) {
-        ShowMessageF("Cannot open activities file: %s.", path.string());
-        return false;
-    }
 
     // The whole file is read before anything changes; each person's days in
     // day order, a later line for a day replacing an earlier one.

@@ -105,10 +105,6 @@ std::map<std::int32_t, std::int32_t> MapActivityList(const std::vector<std::stri
 bool CKXDoc::ExportActivityTotals(const std::filesystem::path& path, bool includeCarryOver, const DateC& first,
                                   std::int32_t dayCount)
 {
-    if (path.empty()) {
-        ShowMessageF("No file specified.");
-        return false;
-    }
     std::string text;
     const auto line = [&text](std::string_view content) {
         text += content;
@@ -137,16 +133,9 @@ bool CKXDoc::ImportActivityTotals(const std::filesystem::path& path)
 {
     if (!MayChangeActivities())
         return false;
-    if (path.empty()) {
-        ShowMessageF("No file specified.");
+    const auto lines = ReadExchangeFile(path, "Cannot open baseline totals file: %s.");
+    if (!lines)
         return false;
-    }
-    int error = 0;
-    const auto lines = ReadTextFileLines(path, error);
-    if (!lines) {
-        ShowMessageF("Cannot open baseline totals file: %s.", path.string());
-        return false;
-    }
 
     // The whole file is read before anything changes.
     std::optional<std::map<std::int32_t, std::int32_t>> idMap;

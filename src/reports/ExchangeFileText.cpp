@@ -3,6 +3,7 @@
 #include "base/ErrorLog.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
+#include "reports/TextFileLines.h"
 
 #include <fmt/printf.h>
 
@@ -19,6 +20,10 @@ std::string GeneratedOnLine()
 
 bool WriteExchangeFile(const std::filesystem::path& path, std::string_view text, const char* cannotCreate)
 {
+    if (path.empty()) {
+        ShowMessageF("No file specified.");
+        return false;
+    }
     try {
         AtomicFile file(path);
         file.Write(text);
@@ -28,6 +33,19 @@ bool WriteExchangeFile(const std::filesystem::path& path, std::string_view text,
         ShowMessageF(cannotCreate, path.string());
         return false;
     }
+}
+
+std::optional<std::vector<std::string>> ReadExchangeFile(const std::filesystem::path& path, const char* cannotOpen)
+{
+    if (path.empty()) {
+        ShowMessageF("No file specified.");
+        return std::nullopt;
+    }
+    int error = 0;
+    std::optional<std::vector<std::string>> lines = ReadTextFileLines(path, error);
+    if (!lines)
+        ShowMessageF(cannotOpen, path.string());
+    return lines;
 }
 
 }  // namespace korvex
