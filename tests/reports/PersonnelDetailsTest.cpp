@@ -10,6 +10,7 @@
 #include "model/RstrGroupC.h"
 #include "model/RstrPersonC.h"
 #include "model/relLogHdrC.h"
+#include "platform/Archive.h"
 #include "platform/Clock.h"
 #include "reports/DetailsText.h"
 #include "support/ScriptedUi.h"
@@ -369,6 +370,64 @@ TEST_F(PersonnelDetailsTest, RenamesReadKeepTheChangeLogInStep)
     ASSERT_TRUE(target->ImportPersonnelDetails(Write("\"\",\"\"\n\"Ann\",\"\",\"\"\n# @GroupNames\n\"North\"\n")));
     EXPECT_EQ(target->GetReliefLog().GetAt(0)->GetPerson(), "Ann");
     EXPECT_EQ(target->GetReliefLog().GetAt(0)->GetGroup(), "North");
+}
+
+TEST_F(PersonnelDetailsTest, NamesThatSwapKeepTheirOwnHistories)
+{
+    // swap names, and so do groups A and B: each header keeps
+    // following the person and group it was written for.
+    ReliefLogC& log = target->GetReliefLog();
+    log.Add(std::make_unique<relLogHdrC>("A-1", "A", 0, "planner", 1));
+    log.Add(std::make_unique<relLogHdrC>("A-2", "A", 1, "planner", 1));
+    log.Add(std::make_unique<relLogHdrC>("B-1", "B", 2, "planner", 1));
+    ASSERT_TRUE(target->ImportPersonnelDetails(
+        Write("\"\",\"\"\n\"A-2\",\"\",\"\"\n\"A-1\",\"\",\"\"\n# @GroupNames\n\"B\"\n\"A\"\n")));
+    EXPECT_EQ(Person(*target, 0, 0).GetName(), "A-2");
+    EXPECT_EQ(Person(*target, 0, 1).GetName(), "A-1");
+    EXPECT_EQ(log.GetAt(0)->GetPerson(), "A-2");
+    EXPECT_EQ(log.GetAt(0)->GetGroup(), "B");
+    EXPECT_EQ(log.GetAt(1)->GetPerson(), "A-1");
+    EXPECT_EQ(log.GetAt(1)->GetGroup(), "B");
+    EXPECT_EQ(log.GetAt(2)->GetGroup(), "A");
+    EXPECT_TRUE(target->IsModified());
+}
+
+TEST_F(PersonnelDetailsTest, AFileThatWouldDoubleANameInAGroupIsRefusedWhole)
+{
+    const std::vector<std::uint8_t> before = [this] {
+        Archive archive;
+        target->Serialize(archive);
+        return archive.Bytes();
+    }();
+    // A-3 would become A-1 while A-1 keeps its name; group B is fine.
+    EXPECT_FALSE(target->ImportPersonnelDetails(Write(
+        "\"Label 1\",\"\"\n\"\",\"\",\"Full\"\n\"\",\"\",\"\"\n\"A-1\",\"\",\"\"\n\"B-2\",\"\",\"\"\n")));
+    EXPECT_EQ(ui.Messages(), std::vector<std::string> {"The personnel details would give two people of group A the "
+                                                       "name A-1; nothing was read."});
+    Archive archive;
+    target->Serialize(archive);
+    EXPECT_EQ(archive.Bytes(), before);
+    EXPECT_EQ(Person(*target, 0, 0).GetFullName(), "");
+    EXPECT_FALSE(target->IsModified());
+
+    // The same name in two groups is fine.
+    ui.Clear();
+    EXPECT_TRUE(target->ImportPersonnelDetails(Write("\"\",\"\"\n\"Sam\",\"\",\"\"\n\"\",\"\",\"\"\n"
+                                                     "\"\",\"\",\"\"\n\"Sam\",\"\",\"\"\n")));
+    EXPECT_EQ(Person(*target, 0, 0).GetName(), "Sam");
+    EXPECT_EQ(Person(*target, 1, 0).GetName(), "Sam");
+}
+
+TEST_F(PersonnelDetailsTest, AnImportMarksTheRosterModifiedOnlyWhenItChangedSomething)
+{
+    ASSERT_TRUE(source->ExportPersonnelDetails(folder.File("same.txt")));
+    target->SetModifiedFlag(false);
+    ASSERT_TRUE(target->ImportPersonnelDetails(folder.File("same.txt")));
+    EXPECT_FALSE(target->IsModified()) << "the details read are those the roster holds";
+    Person(*source, 1, 1).SetAddress("1 High St");
+    ASSERT_TRUE(source->ExportPersonnelDetails(folder.File("changed.txt")));
+    ASSERT_TRUE(target->ImportPersonnelDetails(folder.File("changed.txt")));
+    EXPECT_TRUE(target->IsModified());
 }
 
 TEST_F(PersonnelDetailsTest, FilesThatCannotBeReadOrWritten)
