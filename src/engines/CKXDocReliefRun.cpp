@@ -356,6 +356,8 @@ bool CKXDoc::ChooseRelief(RstrPersonC& reliever)
     const DateC date = run.CurrentDate();
     if (!IsInReliefList(&reliever, date, true))
         return false;
+    if (!MayChangeActivities())
+        return false;
     run.paused = false;
     if (ApplyReliefDay(*request->person, &reliever, request->code, date))
         run.handled.push_back({&reliever, date});

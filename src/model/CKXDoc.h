@@ -742,7 +742,8 @@ public:
     RstrPersonC* GetPendingReliefPerson() const;
     // Applies the reliever chosen among the candidates of the paused day and
     // goes on with the run; false, with nothing changed, when no run is
-    // paused or the reliever is not a candidate of the day.
+    // paused, the reliever is not a candidate of the day or the user may
+    // not change activities (the run stays paused).
     bool ChooseRelief(RstrPersonC& reliever);
     // Abandons a paused run: the queue and both lists are emptied, the days
     // applied so far stay logged under their header; a work-preferences run

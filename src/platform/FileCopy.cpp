@@ -1,12 +1,14 @@
 #include "platform/FileCopy.h"
 
 #include "platform/FileDescriptor.h"
+#include "platform/WholeFile.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace korvex {
@@ -15,29 +17,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Writes every byte read from `from` to `to`; 0 or the error number.
-int CopyBytes(int from, int to)
+// Writes all the bytes; 0 or the error number.
+int WriteAll(int fd, std::string_view bytes)
 {
-    std::array<char, 65536> buffer {};
-    for (;;) {
-        const ssize_t got = ::read(from, buffer.data(), buffer.size());
-        if (got == 0)
-            return 0;
-        if (got < 0) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
             if (errno == EINTR)
                 continue;
             return errno;
         }
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t written = ::write(to, buffer.data() + done, static_cast<std::size_t>(got - done));
-            if (written < 0) {
-                if (errno == EINTR)
-                    continue;
-                return errno;
-            }
-            done += written;
-        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
     }
+    return 0;
 }
 
 // Gives the temporary file the target's name unless a file has it already.
@@ -59,9 +51,10 @@ int RenameWithoutReplacing(const fs::path& temporary, const fs::path& target)
 
 int CopyToNewFile(const fs::path& source, const fs::path& target)
 {
-    FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-    if (in.Get() < 0)
-        return errno;
+    int readError = 0;
+    const std::optional<std::string> bytes = ReadWholeFile(source, readError);
+    if (!bytes)
+        return readError;
     std::error_code error;
     if (fs::exists(fs::symlink_status(target, error)))
         return EEXIST;
@@ -71,7 +64,7 @@ int CopyToNewFile(const fs::path& source, const fs::path& target)
     if (out.Get() < 0)
         return errno;
     const fs::path temporary = pattern;
-    int result = CopyBytes(in.Get(), out.Get());
+    int result = WriteAll(out.Get(), *bytes);
     if (result == 0 && ::fsync(out.Get()) != 0)
         result = errno;
     if (::close(out.Release()) != 0 && result == 0)

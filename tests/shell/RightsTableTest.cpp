@@ -114,6 +114,12 @@ struct GuardedOperation {
 TEST_F(RightsTableTest, EveryGuardedDocumentOperationRefusesWithoutItsRight)
 {
     const auto none = [](test::ScriptedUi&) {};
+    // The Roster Note command on the range of Ann's roster note.
+    const auto editAnnsNote = [](RightsTableTest& t) {
+        const auto* note = static_cast<const CDatedText*>(t.Ann().GetNotes().FindFirst(NoteKind::RosterNote));
+        ASSERT_NE(note, nullptr);
+        t.doc->AddNote(t.Ann(), note->GetStartDate(), note->GetEndDate().DaysSince(note->GetStartDate()) + 1, false);
+    };
     const auto smallerGroups = [](test::ScriptedUi& ui) {
         ui.ScriptRosterProperties([](RosterPropertiesForm& form) {
             form.peoplePerGroup = 1;
@@ -149,21 +155,9 @@ TEST_F(RightsTableTest, EveryGuardedDocumentOperationRefusesWithoutItsRight)
         {kActivities, "setting days", none,
          [](RightsTableTest& t) { EXPECT_FALSE(t.doc->SetDayActivity(t.Bob(), t.Day(0), 2, t.Code("N"))); }},
         {kActivities, "changing a roster note",
-         [](test::ScriptedUi& ui) { ui.ScriptRosterNote({NoteDialogEnd::Change, "changed"}); },
-         [](RightsTableTest& t) {
-             const auto* note = static_cast<const CDatedText*>(t.Ann().GetNotes().FindFirst(NoteKind::RosterNote));
-             ASSERT_NE(note, nullptr);
-             t.doc->AddNote(t.Ann(), note->GetStartDate(), note->GetEndDate().DaysSince(note->GetStartDate()) + 1,
-                            false);
-         }},
+         [](test::ScriptedUi& ui) { ui.ScriptRosterNote({NoteDialogEnd::Change, "changed"}); }, editAnnsNote},
         {kActivities, "deleting a roster note",
-         [](test::ScriptedUi& ui) { ui.ScriptRosterNote({NoteDialogEnd::Delete, ""}); },
-         [](RightsTableTest& t) {
-             const auto* note = static_cast<const CDatedText*>(t.Ann().GetNotes().FindFirst(NoteKind::RosterNote));
-             ASSERT_NE(note, nullptr);
-             t.doc->AddNote(t.Ann(), note->GetStartDate(), note->GetEndDate().DaysSince(note->GetStartDate()) + 1,
-                            false);
-         }},
+         [](test::ScriptedUi& ui) { ui.ScriptRosterNote({NoteDialogEnd::Delete, ""}); }, editAnnsNote},
         {kActivities, "regenerating from the template", none,
          [](RightsTableTest& t) { EXPECT_FALSE(t.doc->RegenerateFromTemplate()); }},
         {kTemplates, "regenerating from the template", none,

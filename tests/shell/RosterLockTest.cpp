@@ -147,12 +147,13 @@ TEST(RosterLockTest, AnotherInstanceSeesTheHolderUntilItEndsThenTheStaleLockGoes
 {
     test::TempFolder folder;
     const fs::path lockPath = folder.File("ward.LCK");
-    OtherInstance other(lockPath, "bert", 1400000000);
+    // A holder name with a blank is read back whole.
+    OtherInstance other(lockPath, "Bert Berg", 1400000000);
     ASSERT_TRUE(other.Taken());
 
     const std::optional<LockHolder> holder = RosterLock::FindHolder(lockPath);
     ASSERT_TRUE(holder.has_value());
-    EXPECT_EQ(holder->user, "bert");
+    EXPECT_EQ(holder->user, "Bert Berg");
     EXPECT_EQ(holder->computer, "Unknown");
     EXPECT_EQ(holder->openedAt, 1400000000);
     RosterLock mine;
@@ -202,16 +203,6 @@ TEST(RosterLockTest, AHolderNameWithBlanksIsReadBackWhole)
         EXPECT_EQ(holder.user, c.user);
         EXPECT_EQ(holder.openedAt, c.openedAt);
     }
-
-    // As another instance sees it.
-    test::TempFolder folder;
-    const fs::path lockPath = folder.File("ward.LCK");
-    OtherInstance other(lockPath, "Anna Berg", 1400000000);
-    ASSERT_TRUE(other.Taken());
-    const std::optional<LockHolder> holder = RosterLock::FindHolder(lockPath);
-    ASSERT_TRUE(holder.has_value());
-    EXPECT_EQ(holder->user, "Anna Berg");
-    EXPECT_EQ(holder->openedAt, 1400000000);
 }
 
 TEST(RosterLockTest, ALockPathThatIsNoRegularFileIsNeverOpenedThrough)
