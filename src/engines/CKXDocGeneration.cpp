@@ -387,9 +387,9 @@ bool CKXDoc::RegenerateDaysFromTemplate()
     if (!CanChangeRoster(settings_.startDate, settings_.dayCount))
         return false;
     if (rosterTemplate.GetNumGroups() != groups_.GetCount()) {
-        // Another shape: the groups are made afresh.
-        RegenerateFromTemplate();
-        return true;
+        // Another shape: the groups are made afresh (refused without the
+        // right to change activities).
+        return RegenerateFromTemplate();
     }
     ApplyTemplate(rosterTemplate);
 
