@@ -188,11 +188,11 @@ void CMainFrame::BuildMenus()
     AddAction(rosterEnvironment, QStringLiteral("&Activity Types..."), &CMainFrame::OnActivityTypes);
     AddAction(rosterEnvironment, QStringLiteral("&Grades..."), &CMainFrame::OnGrades);
     AddAction(rosterEnvironment, QStringLiteral("S&kills..."), &CMainFrame::OnSkills);
-    AddDisabled(rosterEnvironment, {QStringLiteral("&Relief Selectors...")});
-    AddDisabled(rosterMenu_, {QStringLiteral("Totals &Settings"),
-                              QStringLiteral("P&references Settings..."),
-                              QStringLiteral("&Apply All Personal Prefs"),
-                              QStringLiteral("Reset &Carry-over totals")});
+    AddAction(rosterEnvironment, QStringLiteral("&Relief Selectors..."), &CMainFrame::OnReliefSelectors);
+    AddAction(rosterEnvironment, QStringLiteral("Relief A&ctivities..."), &CMainFrame::OnReliefMap);
+    AddDisabled(rosterMenu_, {QStringLiteral("Totals &Settings")});
+    AddAction(rosterMenu_, QStringLiteral("P&references Settings..."), &CMainFrame::OnPreferencesSettings);
+    AddDisabled(rosterMenu_, {QStringLiteral("&Apply All Personal Prefs"), QStringLiteral("Reset &Carry-over totals")});
     reportsMenu_ = menuBar()->addMenu(QStringLiteral("R&eports"));
     AddDisabled(reportsMenu_, {QStringLiteral("&Unapproved Leave"), QStringLiteral("A&pproved Leave"),
                                QStringLiteral("A&ll Leave"), QStringLiteral("Absentee &Report...")});

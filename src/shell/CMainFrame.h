@@ -113,6 +113,9 @@ private:
     // The environment and administration commands (CMainFrameEnvironment.cpp).
     void OnEditEvents();
     void OnUsersAndGroups();
+    void OnReliefSelectors();
+    void OnReliefMap();
+    void OnPreferencesSettings();
 
     // File > Import and File > Export (CMainFrameExchange.cpp).
     void BuildExchangeMenus(QMenu* importMenu, QMenu* exportMenu);

@@ -5,7 +5,12 @@
 #include "shell/CMainFrame.h"
 
 #include "dialogs/CHolidaysD.h"
+#include "dialogs/CPrefsSettingsD.h"
+#include "dialogs/CReliefMapD.h"
+#include "dialogs/CSelectorDefD.h"
 #include "model/HolTab.h"
+#include "model/PreferenceSettings.h"
+#include "model/ReliefMap.h"
 #include "shell/CKXApp.h"
 #include "shell/CPasswordDatabase.h"
 #include "shell/CUserGroupD.h"
@@ -27,6 +32,28 @@ void CMainFrame::OnUsersAndGroups()
     app_.SaveUsersAndGroups();
     RebuildMenus();
     SetUserPane();
+}
+
+void CMainFrame::OnReliefSelectors()
+{
+    CSelectorDefD dialog(this);
+    dialog.exec();
+    if (dialog.Changed())
+        app_.NoteEnvironmentChanged();
+}
+
+void CMainFrame::OnReliefMap()
+{
+    CReliefMapD dialog(GetReliefMap(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        app_.CommitReliefMap(dialog.Rows());
+}
+
+void CMainFrame::OnPreferencesSettings()
+{
+    CPrefsSettingsD dialog(GetPreferenceSettingsForm(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        app_.CommitPreferenceSettings(dialog.Form());
 }
 
 }  // namespace korvex
