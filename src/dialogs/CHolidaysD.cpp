@@ -56,9 +56,9 @@ CHolidaysD::CHolidaysD(std::vector<HolEntry> entries, QWidget* parent)
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setAllColumnsShowFocus(true);
 
-    QPushButton* add = Button(QStringLiteral("Add"), "add", this);
-    QPushButton* change = Button(QStringLiteral("Change"), "change", this);
-    QPushButton* remove = Button(QStringLiteral("Remove"), "remove", this);
+    QPushButton* add = Button(QStringLiteral("&Add"), "add", this);
+    QPushButton* change = Button(QStringLiteral("&Change"), "change", this);
+    QPushButton* remove = Button(QStringLiteral("&Remove"), "remove", this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     connect(add, &QPushButton::clicked, this, &CHolidaysD::OnAdd);
     connect(change, &QPushButton::clicked, this, &CHolidaysD::OnChange);

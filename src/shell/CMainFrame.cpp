@@ -161,7 +161,7 @@ void CMainFrame::BuildMenus()
     fileMenu_->addSeparator();
     AddAction(fileMenu_, QStringLiteral("&Login As..."), &CMainFrame::OnLoginAs);
     AddAction(fileMenu_, QStringLiteral("C&hange Password..."), &CMainFrame::OnChangePassword);
-    usersAction_ = AddAction(fileMenu_, QStringLiteral("&Users and Groups..."), &CMainFrame::OnUsersAndGroups);
+    usersAction_ = AddAction(fileMenu_, QStringLiteral("Users and &Groups..."), &CMainFrame::OnUsersAndGroups);
     fileMenu_->addSeparator();
     QAction* exit = fileMenu_->addAction(QStringLiteral("E&xit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);

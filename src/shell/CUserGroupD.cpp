@@ -71,6 +71,8 @@ CUserGroupD::CUserGroupD(CPasswordDatabase& database, const CLoginUser* currentU
     layout->addLayout(bottom);
     resize(420, 460);
     FillTree({});
+    tree_->setFocus();
+    tree_->setCurrentItem(tree_->topLevelItem(0));
 }
 
 CUserGroupD::~CUserGroupD() = default;
