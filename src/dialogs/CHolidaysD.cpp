@@ -5,6 +5,7 @@
 #include "dialogs/CAddOutageD.h"
 #include "model/DateC.h"
 #include "model/HolTab.h"
+#include "shell/FieldDialogLayout.h"
 #include "shell/HelpPage.h"
 #include "shell/QtDate.h"
 
@@ -23,14 +24,6 @@ namespace korvex {
 namespace {
 
 constexpr int kEntryRole = Qt::UserRole;
-
-QPushButton* Button(const QString& text, const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
 
 // A new event of the kind on today's date.
 HolEntry NewEntry(std::int32_t kind)
@@ -56,9 +49,9 @@ CHolidaysD::CHolidaysD(std::vector<HolEntry> entries, QWidget* parent)
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setAllColumnsShowFocus(true);
 
-    QPushButton* add = Button(QStringLiteral("&Add"), "add", this);
-    QPushButton* change = Button(QStringLiteral("&Change"), "change", this);
-    QPushButton* remove = Button(QStringLiteral("&Remove"), "remove", this);
+    QPushButton* add = NamedButton(QStringLiteral("&Add"), "add", this);
+    QPushButton* change = NamedButton(QStringLiteral("&Change"), "change", this);
+    QPushButton* remove = NamedButton(QStringLiteral("&Remove"), "remove", this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     connect(add, &QPushButton::clicked, this, &CHolidaysD::OnAdd);
     connect(change, &QPushButton::clicked, this, &CHolidaysD::OnChange);

@@ -6,6 +6,7 @@
 #include "engines/ReliefSelectorTable.h"
 #include "engines/SelectorEditing.h"
 #include "shell/CStringPrompterD.h"
+#include "shell/FieldDialogLayout.h"
 #include "shell/HelpPage.h"
 
 #include <QDialogButtonBox>
@@ -24,14 +25,6 @@ namespace korvex {
 namespace {
 
 constexpr int kNodeRole = Qt::UserRole;
-
-QPushButton* Button(const QString& text, const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
 
 QTreeWidget* Outline(const char* name, QWidget* parent)
 {
@@ -60,10 +53,10 @@ CSelectorDefD::CSelectorDefD(QWidget* parent) : QDialog(parent)
     names_->setSortingEnabled(true);
     selectorTree_ = Outline("selector", this);
     finalTree_ = Outline("final", this);
-    QPushButton* add = Button(QStringLiteral("Add Selector"), "addSelector", this);
-    deleteSelector_ = Button(QStringLiteral("Delete Selector"), "deleteSelector", this);
-    copySelector_ = Button(QStringLiteral("Copy Selector"), "copySelector", this);
-    QPushButton* addFinal = Button(QStringLiteral("Add Final..."), "addFinal", this);
+    QPushButton* add = NamedButton(QStringLiteral("Add Selector"), "addSelector", this);
+    deleteSelector_ = NamedButton(QStringLiteral("Delete Selector"), "deleteSelector", this);
+    copySelector_ = NamedButton(QStringLiteral("Copy Selector"), "copySelector", this);
+    QPushButton* addFinal = NamedButton(QStringLiteral("Add Final..."), "addFinal", this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
