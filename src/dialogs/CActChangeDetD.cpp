@@ -100,6 +100,15 @@ CActChangeDetD::CActChangeDetD(QWidget* parent) : QDialog(parent)
     LayOutFieldDialog(*this, fields, new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this));
 }
 
+CActChangeDetD::~CActChangeDetD()
+{
+    // The base class's teardown takes the focus from a field, which then
+    // reports its edit; by then this part of the dialog is gone.
+    for (QObject* field : {static_cast<QObject*>(activity_), static_cast<QObject*>(start_),
+                           static_cast<QObject*>(end_), static_cast<QObject*>(duration_)})
+        disconnect(field, nullptr, this, nullptr);
+}
+
 void CActChangeDetD::SetFromActivity(const ActivityType& piece)
 {
     piece_ = piece;

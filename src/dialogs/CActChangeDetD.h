@@ -21,6 +21,7 @@ class CActChangeDetD : public QDialog {
 
 public:
     explicit CActChangeDetD(QWidget* parent = nullptr);
+    ~CActChangeDetD() override;
 
     // Loads the piece into the fields.
     void SetFromActivity(const ActivityType& piece);
