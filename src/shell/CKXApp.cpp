@@ -2,6 +2,7 @@
 
 #include "base/ErrorLog.h"
 #include "model/CKXDoc.h"
+#include "model/FontDevice.h"
 #include "model/PeoplePort.h"
 #include "model/relLogHdrC.h"
 #include "shell/CEmployeeDb.h"
@@ -29,6 +30,11 @@ CKXApp::CKXApp() = default;
 CKXApp::~CKXApp()
 {
     SetDocument(nullptr);
+}
+
+void CKXApp::DeletePrinterDC()
+{
+    printerDC_.reset();
 }
 
 void CKXApp::SetDocument(CKXDoc* document)

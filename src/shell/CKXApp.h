@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+class QPrinter;
 class QTextDocument;
 class QWidget;
 
@@ -29,6 +30,7 @@ class NamePairC;
 struct PreferenceSettingsForm;
 class CLoginGroup;
 class CLoginUser;
+class FontDevice;
 
 // The program's run state that the Qt-free core keeps: the logged-in user
 // and the document whose operations test that user's rights. The Qt
@@ -155,7 +157,12 @@ public:
     // The orientation reports and rosters are printed in: portrait from
     // start-up, landscape (flag set) or portrait as the view flags or a list
     // being printed ask. The document's view flags set it through its hook.
-    void SetPrinterOrientation(bool landscape) { printerLandscape_ = landscape; }
+    // The roster's printer takes the orientation at its next use.
+    void SetPrinterOrientation(bool landscape)
+    {
+        printerLandscape_ = landscape;
+        orientationPending_ = true;
+    }
     bool IsPrinterLandscape() const { return printerLandscape_; }
 
     // The exit steps: release the lock, drop the rights override, save the
@@ -190,6 +197,17 @@ public:
     // else the plain text with a footer naming the open roster and the time
     // of printing (ReportPrinting.h).
     void PrintText(std::string_view text, const QTextDocument* richText, QWidget* parent = nullptr) const;
+
+    // --- The roster's printer (CKXAppPrinting.cpp, with the Qt printing) -----
+    // The printer the roster prints on, kept for the run with what the print
+    // dialogs chose: the default printer at first, or a PDF file where no
+    // printer is installed; in the orientation last set.
+    QPrinter& GetPrinter();
+    // A device context on that printer, for the print fonts to be realised
+    // on; none when the printer cannot print. The application keeps it until
+    // DeletePrinterDC.
+    const FontDevice* CreatePrinterDC();
+    void DeletePrinterDC();
 
     // --- Opening rosters and the lock file -----------------------------------
     // Opens a roster (a leading double quote dropped and the name cut at its
@@ -295,6 +313,11 @@ private:
     std::string lastRosterPath_;
     bool runsNewRosterDialog_ = false;
     bool printerLandscape_ = false;
+    bool orientationPending_ = true;
+    // Made by the Qt side at the first use; shared so this core header needs
+    // no Qt type to destroy it.
+    std::shared_ptr<QPrinter> printer_;
+    std::unique_ptr<FontDevice> printerDC_;
     FrameStep updateTotalsPane_;
     FrameStep rebuildMenus_;
     NowFunction now_;

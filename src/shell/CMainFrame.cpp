@@ -152,8 +152,8 @@ void CMainFrame::BuildMenus()
     envOpenAction_ = AddAction(environment, QStringLiteral("&Open Environment..."), &CMainFrame::OnEnvironmentOpen);
     envSaveAction_ = AddAction(environment, QStringLiteral("&Save Environment..."), &CMainFrame::OnEnvironmentSave);
     fileMenu_->addSeparator();
-    AddDisabled(fileMenu_, {QStringLiteral("&Print...\tCtrl+P"), QStringLiteral("Print Pre&view"),
-                            QStringLiteral("P&rint Setup..."), QStringLiteral("Page Set&up..."), QString()});
+    AddPrintEntries(fileMenu_);
+    fileMenu_->addSeparator();
     BuildExchangeMenus(fileMenu_->addMenu(QStringLiteral("&Import")), fileMenu_->addMenu(QStringLiteral("Expor&t")));
     fileMenu_->addSeparator();
     recentMenu_ = fileMenu_->addMenu(QStringLiteral("Recent &Files"));
@@ -224,7 +224,7 @@ void CMainFrame::BuildToolBar()
     button(QStringLiteral("Copy"), copyAction_);
     button(QStringLiteral("Paste"), pasteAction_);
     bar->addSeparator();
-    button(QStringLiteral("Print"));
+    button(QStringLiteral("Print"), printAction_);
     bar->addSeparator();
     button(QStringLiteral("Revert"), revertAction_);
     bar->addSeparator();
@@ -253,6 +253,7 @@ void CMainFrame::BuildPanes()
     rosterWindow_ = new RosterWindow(document_, this);
     setCentralWidget(rosterWindow_);
     rosterWindow_->OnInitialUpdate();
+    rosterWindow_->Grid().LoadPrintSettings(app_.GetProfile());
 }
 
 QAction* CMainFrame::FindAction(const QString& text) const
@@ -355,6 +356,7 @@ void CMainFrame::UpdateCommands()
     usersAction_->setEnabled(user != nullptr && user->HasRight(UserRight::AdministerUsers));
     eventsAction_->setEnabled(user != nullptr && user->HasRight(UserRight::ChangePresentation));
     UpdateExchangeCommands();
+    UpdatePrintCommands();
     const fs::path& path = document_.GetPathName();
     setWindowTitle(QStringLiteral("%1 - Korvex")
                        .arg(path.empty() ? QStringLiteral("Untitled") : QString::fromStdString(path.filename().string())));

@@ -168,6 +168,16 @@ private:
     QAction* revertAction_ = nullptr;
     int editObserver_ = 0;
     QAction* exportPersonalRosterAction_ = nullptr;
+
+    // Printing the roster (CMainFramePrinting.cpp).
+    void AddPrintEntries(QMenu* file);
+    void UpdatePrintCommands();
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnPrintSetup();
+    void OnPageSetup();
+    QAction* printAction_ = nullptr;
+    QAction* printPreviewAction_ = nullptr;
 };
 
 }  // namespace korvex

@@ -203,6 +203,7 @@ void CKXView::OnInitialUpdate()
 {
     Refresh(UpdateHint::RosterRebuilt);
     OnUpdate(UpdateHint::RosterRebuilt, nullptr);
+    printRange_ = CPrintRange::New();
     DateC today;
     if (!today.SetToday())
         return;

@@ -6,8 +6,10 @@
 #ifndef Q_MOC_RUN
 #include "reports/CrewingReport.h"
 #include "view/GridMarker.h"
+#include "model/CPrintRange.h"
 #include "view/RepeatAction.h"
 #endif
+#include "model/PrintSettings.h"
 
 #include <QBasicTimer>
 #include <QPoint>
@@ -23,8 +25,11 @@ class QMenu;
 namespace korvex {
 
 class ActivityType;
+class CIniFile;
 class CIPEdit;
+class CKXApp;
 class DateC;
+class RosterPrintJob;
 class RstrPersonC;
 
 // The roster grid: one row per display line, one column per day, over the
@@ -293,6 +298,33 @@ private:
 
 public:
     // ======================================================================
+
+    // --- Printing (view/CKXViewPrinting.cpp) --------------------------------
+    // The page layout, read from the profile's [PrintSettings] when the
+    // view is made; File > Page Setup... edits it and writes it back.
+    const PrintSettings& GetPrintSettings() const { return printSettings_; }
+    void SetPrintSettings(const PrintSettings& settings) { printSettings_ = settings; }
+    void LoadPrintSettings(const CIniFile& profile);
+    void OnPageSetup(CIniFile& profile);
+    // The days last chosen to print; a new range at every first update.
+    const CPrintRange& GetPrintRange() const { return printRange_; }
+    void SetPrintRange(const CPrintRange& range) { printRange_ = range; }
+    // File > Print and Print Preview: nothing without lines; else the print
+    // dialog on the application's printer (a PDF file named after the roster
+    // where no printer is installed), then the pages printed, or shown in
+    // the preview.
+    void OnFilePrint(CKXApp& app, bool preview);
+    // The steps after the print dialog: the printer's device context, the
+    // print fonts realised on it and the pages worked out; none when there is
+    // nothing to print (the user was told why, or cancelled).
+    std::unique_ptr<RosterPrintJob> PreparePrinting(CKXApp& app);
+    // Prints the job on the application's printer; "Printer wouldn't
+    // initalize" when it cannot start. The pages printed.
+    int PrintJob(CKXApp& app, const RosterPrintJob& job);
+
+private:
+    PrintSettings printSettings_;
+    CPrintRange printRange_ = CPrintRange::New();
 
 signals:
     // The scroll position changed (the other panes follow).
