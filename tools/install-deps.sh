@@ -10,6 +10,7 @@ packages=(
   libsodium-dev
   tzdata
   xvfb xauth xdotool x11-apps imagemagick
+  poppler-utils
 )
 
 missing=()

@@ -171,7 +171,8 @@ void CMainFrame::BuildMenus()
     BuildEditCommands(edit);
     AddDisabled(edit, {QString(), QStringLiteral("&Find Name...\tCtrl+F"), QStringLiteral("&Goto Date...")});
     eventsAction_ = AddAction(edit, QStringLiteral("&Events..."), &CMainFrame::OnEditEvents);
-    AddDisabled(edit, {QStringLiteral("F&onts/Colors"), QStringLiteral("&Settings...")});
+    fontsColoursAction_ = AddAction(edit, QStringLiteral("F&onts/Colors"), &CMainFrame::OnFontsColours);
+    AddDisabled(edit, {QStringLiteral("&Settings...")});
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     AddDisabled(view, {QStringLiteral("&Toolbar"), QStringLiteral("&Status Bar")});
     viewGroupMenu_ = view->addMenu(QStringLiteral("View &Group"));

@@ -178,6 +178,11 @@ private:
     void OnPageSetup();
     QAction* printAction_ = nullptr;
     QAction* printPreviewAction_ = nullptr;
+
+    // Edit > Fonts/Colors (CMainFramePrinting.cpp, beside the print fonts).
+    bool MayChangePresentation() const;
+    void OnFontsColours();
+    QAction* fontsColoursAction_ = nullptr;
 };
 
 }  // namespace korvex
