@@ -9,14 +9,10 @@ namespace korvex {
 
 namespace {
 
-// RTF sizes are half-points in a 16-bit number: sizes stay where twice
-// them still fits.
-constexpr int kLargestSize = 1000;
-
 QSpinBox* SizeBox(QWidget* parent)
 {
     auto* box = new QSpinBox(parent);
-    box->setRange(1, kLargestSize);
+    box->setRange(ReportFormat::kSmallestSize, ReportFormat::kLargestSize);
     return box;
 }
 

@@ -3,6 +3,7 @@
 #include "model/CIniFile.h"
 #include "model/DateC.h"
 #include "model/ReportFormat.h"
+#include "support/ScriptedUi.h"
 #include "support/SharedTables.h"
 #include "support/TempFolder.h"
 
@@ -108,6 +109,34 @@ TEST_F(RtfWriterTest, ReportFormatSectionLoadsOverTheCurrentSizesAndSaves)
     EXPECT_EQ(ReportSizes().headingSize, 30);
     EXPECT_EQ(ReportSizes().subheadingSize, 11);
     EXPECT_EQ(ReportSizes().textSize, 9);
+}
+
+TEST_F(RtfWriterTest, SizesOutsideOneToAThousandPointsAreToldOnceAndGetTheirDefaults)
+{
+    test::TempFolder folder;
+    test::ScriptedUi ui;
+    CIniFile file(folder.File("env.env").string());
+    file.WriteInt("ReportFormat", "HS1", 40);
+    file.WriteInt("ReportFormat", "HS2", 2000000000);
+    file.WriteInt("ReportFormat", "TS", 0);
+    ReportSizes() = ReportFormat {30, 20, 9};
+    LoadReportFormat(file);
+    EXPECT_EQ(ReportSizes().headingSize, 40);
+    EXPECT_EQ(ReportSizes().subheadingSize, 14);
+    EXPECT_EQ(ReportSizes().textSize, 12);
+    EXPECT_EQ(ui.Messages(), std::vector<std::string> {"Report text sizes must be 1 to 1000 points; the defaults are "
+                                                       "used for HS2=2000000000, TS=0 in [ReportFormat]."});
+    // The sizes that took effect write no negative or empty RTF size.
+    EXPECT_EQ(RtfHeading2("T"), "{\\f0\\fs28\\b\\sa60\\sb120 T\\par}");
+    EXPECT_EQ(RtfText("t"), "{\\f2\\fs24 t}");
+
+    // Both ends of the range are sizes.
+    file.WriteInt("ReportFormat", "HS2", 1000);
+    file.WriteInt("ReportFormat", "TS", 1);
+    LoadReportFormat(file);
+    EXPECT_EQ(ReportSizes().subheadingSize, 1000);
+    EXPECT_EQ(ReportSizes().textSize, 1);
+    EXPECT_EQ(ui.Messages().size(), 1u);
 }
 
 }  // namespace
