@@ -10,12 +10,16 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <fmt/printf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace korvex {
 
@@ -29,6 +33,37 @@ constexpr int kTopIndentLines = 3;
 QFont PlainTextFont()
 {
     return QFont(QStringLiteral("Courier New"), 10);
+}
+
+// The band of the laid-out document each page draws, page by page: from the
+// top of its first line to the bottom of its last. A line belongs to the
+// page its top lies on, so a line that reaches over a page break is drawn
+// whole on that page and not again on the next. Pages without lines are
+// left out.
+std::vector<QRectF> PageBands(const QTextDocument& document, double pageHeight)
+{
+    std::vector<QRectF> bands;
+    const double width = document.pageSize().width();
+    document.documentLayout()->documentSize();  // lays the whole document out
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        if (layout == nullptr)
+            continue;
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QRectF line = layout->lineAt(i).rect().translated(layout->position());
+            const auto page = static_cast<std::size_t>(std::max(0.0, std::floor(line.top() / pageHeight)));
+            if (bands.size() <= page)
+                bands.resize(page + 1);
+            QRectF& band = bands[page];
+            band = band.isNull() ? QRectF(0, line.top(), width, line.height())
+                                 : band.united(QRectF(0, line.top(), width, line.height()));
+        }
+    }
+    std::erase_if(bands, [](const QRectF& band) { return band.isNull(); });
+    // Lines that only touch a band's edge are not drawn with it.
+    for (QRectF& band : bands)
+        band.adjust(0, 0.5, 0, -0.5);
+    return bands;
 }
 
 }  // namespace
@@ -51,21 +86,22 @@ int PrintRichText(const QTextDocument& document, QPrinter& printer)
     pages->documentLayout()->setPaintDevice(&printer);
     pages->setDocumentMargin(0);
     pages->setPageSize(body);
-    const int pageCount = pages->pageCount();
+    const std::vector<QRectF> bands = PageBands(*pages, body.height());
 
     QPainter painter;
     if (!painter.begin(&printer))
         return -1;
-    for (int page = 0; page < pageCount; ++page) {
+    for (std::size_t page = 0; page < bands.size(); ++page) {
         if (page > 0)
             printer.newPage();
         painter.save();
-        painter.translate(marginX, marginY - page * body.height());
-        pages->drawContents(&painter, QRectF(QPointF(0, page * body.height()), body));
+        const double pageTop = std::floor(bands[page].top() / body.height()) * body.height();
+        painter.translate(marginX, marginY - pageTop);
+        pages->drawContents(&painter, bands[page]);
         painter.restore();
     }
     painter.end();
-    return pageCount;
+    return static_cast<int>(bands.size());
 }
 
 int PlainTextLinesPerPage(QPrinter& printer)
