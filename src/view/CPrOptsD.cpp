@@ -4,16 +4,15 @@
 #include "model/CIniFile.h"
 #include "platform/ProfileText.h"
 #include "shell/FieldDialogLayout.h"
+#include "shell/HelpPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -124,7 +123,7 @@ PrintSettings CPrOptsD::Settings() const
 
 void CPrOptsD::ShowHelp()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QStringLiteral("hlp/html/print setup.htm")));
+    OpenHelpPage("print setup.htm");
 }
 
 bool EditPrintSettings(QWidget* parent, const CKXDoc& document, PrintSettings& settings, CIniFile& profile)

@@ -2,12 +2,11 @@
 
 #include "model/FontsAndColours.h"
 #include "reports/CRepFCPage.h"
+#include "shell/HelpPage.h"
 #include "view/CFontColD.h"
 
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QTabWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace korvex {
@@ -31,7 +30,7 @@ FontColSheet::FontColSheet(const FontSetC& displayFonts, const ColourSetC& displ
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this,
-            [] { QDesktopServices::openUrl(QUrl::fromLocalFile(QStringLiteral("hlp/html/settings.htm"))); });
+            [] { OpenHelpPage("settings.htm"); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addWidget(buttons);
