@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
@@ -192,12 +194,13 @@ TEST_F(RosterPrintingTest, ThePrintDialogPrintsTheChosenRangeAndThePreviewShowsI
     grid.SetPrintSettings({});
     grid.SetPrintRange(Dates(0, 0));
     int previewPages = -1;
+    std::unique_ptr<test::WhenDialogShows> previewDialog;
     {
         test::WhenDialogShows printDialog([&](QDialog& dialog) {
             auto* to = test::Control<QDateEdit>(dialog, "toDate");
             ASSERT_NE(to, nullptr);
             to->setDate(to->date().addDays(13));
-            new test::WhenDialogShows([&](QDialog& preview) {
+            previewDialog = std::make_unique<test::WhenDialogShows>([&](QDialog& preview) {
                 auto* widget = preview.findChild<QPrintPreviewWidget*>();
                 ASSERT_NE(widget, nullptr);
                 previewPages = widget->pageCount();
